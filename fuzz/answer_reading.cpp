@@ -1,0 +1,239 @@
+// Strict readers of JSON and CSV, written apart from the program's writers so that they
+// judge them: a JSON value by the grammar of RFC 8259 in valid UTF-8, CSV by RFC 4180.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "fuzz/calc_checks.h"
+
+namespace {
+
+struct Json {
+    const unsigned char* p;
+    const unsigned char* end;
+};
+
+int Peek(const Json* j)
+{
+    return j->p < j->end ? *j->p : -1;
+}
+
+void SkipSpace(Json* j)
+{
+    while (Peek(j) == ' ' || Peek(j) == '\t' || Peek(j) == '\n' || Peek(j) == '\r')
+        j->p++;
+}
+
+int Take(Json* j, const char* word)
+{
+    size_t n = std::strlen(word);
+    if ((size_t)(j->end - j->p) < n || std::memcmp(j->p, word, n) != 0)
+        return 0;
+    j->p += n;
+    return 1;
+}
+
+// One UTF-8 character of 2 to 4 bytes as the standard allows it (no overlong forms,
+// surrogates or code points past U+10FFFF): its length, or 0.
+int Utf8Character(const unsigned char* p, const unsigned char* end)
+{
+    int n = *p >= 0xF0 ? 4 : *p >= 0xE0 ? 3 : *p >= 0xC0 ? 2 : 0;
+    if (n == 0 || end - p < n)
+        return 0;
+    long code = *p & (0x7F >> n);
+    for (int i = 1; i < n; i++) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (p[i] & 0x3F);
+    }
+    static const long LEAST[5] = {0, 0, 0x80, 0x800, 0x10000};
+    return code >= LEAST[n] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) ? n : 0;
+}
+
+int HexDigit(int c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                          : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+int String(Json* j, std::string* bytes)
+{
+    if (!Take(j, "\""))
+        return 1;
+    for (;;) {
+        int c = Peek(j);
+        if (c < 0x20)  // the end, or a control byte unescaped
+            return 1;
+        if (c >= 0x80) {
+            int n = Utf8Character(j->p, j->end);
+            if (!n)
+                return 1;
+            bytes->append((const char*)j->p, (size_t)n);
+            j->p += n;
+            continue;
+        }
+        j->p++;
+        if (c == '"')
+            return 0;
+        if (c != '\\') {
+            bytes->push_back((char)c);
+            continue;
+        }
+        static const char ESCAPES[] = "\"\"\\\\//b\bf\fn\nr\rt\t";  // pairs: escape, byte
+        c = Peek(j);
+        const char* simple = ESCAPES;
+        while (*simple && *simple != c)
+            simple += 2;
+        if (*simple) {
+            bytes->push_back(simple[1]);
+            j->p++;
+            continue;
+        }
+        if (c != 'u' || j->end - j->p < 5)
+            return 1;
+        long code = 0;
+        for (int i = 1; i <= 4; i++) {
+            if (HexDigit(j->p[i]) < 0)
+                return 1;
+            code = code << 4 | HexDigit(j->p[i]);
+        }
+        j->p += 5;
+        // Past one byte, the character's UTF-8 (surrogates unpaired): the program writes
+        // no such escape, so it cannot come back as the bytes given.
+        if (code < 0x100) {
+            bytes->push_back((char)code);
+        } else if (code < 0x800) {
+            bytes->push_back((char)(0xC0 | code >> 6));
+            bytes->push_back((char)(0x80 | (code & 0x3F)));
+        } else {
+            bytes->push_back((char)(0xE0 | code >> 12));
+            bytes->push_back((char)(0x80 | (code >> 6 & 0x3F)));
+            bytes->push_back((char)(0x80 | (code & 0x3F)));
+        }
+    }
+}
+
+int Digits(Json* j)
+{
+    const unsigned char* start = j->p;
+    while (Peek(j) >= '0' && Peek(j) <= '9')
+        j->p++;
+    return j->p > start;
+}
+
+int Number(Json* j)
+{
+    Take(j, "-");
+    if (!Take(j, "0") && !(Peek(j) >= '1' && Peek(j) <= '9' && Digits(j)))
+        return 1;
+    if (Take(j, ".") && !Digits(j))
+        return 1;
+    if (Take(j, "e") || Take(j, "E")) {
+        if (!Take(j, "+"))
+            Take(j, "-");
+        if (!Digits(j))
+            return 1;
+    }
+    return 0;
+}
+
+// A value; the members of an object are kept when members is given.
+int Value(Json* j, std::string* text, std::vector<JsonMember>* members, int depth)
+{
+    SkipSpace(j);
+    int c = Peek(j);
+    const unsigned char* start = j->p;
+    if (depth > 64)
+        return 1;
+    if (c == '"')
+        return String(j, text);
+    if (c == '{' || c == '[') {
+        j->p++;
+        SkipSpace(j);
+        if (Take(j, c == '{' ? "}" : "]"))
+            return 0;
+        do {
+            JsonMember member;
+            if (c == '{') {
+                SkipSpace(j);
+                if (String(j, &member.key))
+                    return 1;
+                SkipSpace(j);
+                if (!Take(j, ":"))
+                    return 1;
+            }
+            if (Value(j, &member.value, nullptr, depth + 1))
+                return 1;
+            if (members)
+                members->push_back(member);
+            SkipSpace(j);
+        } while (Take(j, ","));
+        return Take(j, c == '{' ? "}" : "]") ? 0 : 1;
+    }
+    if (Take(j, "null"))
+        return 0;
+    if (Take(j, "true") || Take(j, "false") || !Number(j)) {
+        text->assign((const char*)start, (size_t)(j->p - start));
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int ReadJsonObject(const char* p, const char* end, std::vector<JsonMember>* members)
+{
+    Json j = {(const unsigned char*)p, (const unsigned char*)end};
+    std::string text;
+    members->clear();
+    SkipSpace(&j);
+    if (Peek(&j) != '{' || Value(&j, &text, members, 0))
+        return 1;
+    SkipSpace(&j);
+    return j.p == j.end ? 0 : 1;
+}
+
+int ReadCsv(const char* p, const char* end, std::vector<std::vector<std::string>>* rows)
+{
+    rows->clear();
+    while (p < end) {
+        rows->emplace_back();
+        for (;;) {
+            std::string cell;
+            if (p < end && *p == '"') {
+                for (p++;; p += 2) {
+                    const char* quote = (const char*)std::memchr(p, '"', (size_t)(end - p));
+                    if (!quote)
+                        return 1;
+                    cell.append(p, quote);
+                    p = quote;
+                    if (end - p < 2 || p[1] != '"')
+                        break;
+                    cell.push_back('"');
+                }
+                p++;
+            } else {
+                const char* start = p;
+                while (p < end && !std::memchr(",\"\r\n", *p, 4))
+                    p++;
+                cell.assign(start, p);
+            }
+            rows->back().push_back(cell);
+            if (p < end && *p == ',') {
+                p++;
+                continue;
+            }
+            if (end - p < 2 || p[0] != '\r' || p[1] != '\n')
+                return 1;
+            p += 2;
+            break;
+        }
+    }
+    return 0;
+}
+
+void CalcFail(const char* what, const std::string& detail)
+{
+    std::fprintf(stderr, "property failed: %s\n  concerning: \"%.2000s\"\n", what, detail.c_str());
+    std::abort();
+}
