@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Assembles a copy of velortin.html: the page's markup, style and script, the wasm inline,
 and the string table's texts, the shared names and named sizes, the control ids and the
-page's guide, each from its one source. The page copy asks for nothing beyond itself; the
-site copy may add the site's manifest, icons and service worker when served.
+page's guide, each from its one source; and what the page shows as it opens, worked out by
+its wasm (bake.mjs). The page copy asks for nothing beyond itself; the site copy may add
+the site's manifest, icons and service worker when served.
 Usage: make_page.py page|site OUT TEMPLATE STYLE SCRIPT WASM STRINGS NAMES GUIDE IDS..."""
 import base64
 import html
+import json
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'resources'))
@@ -24,20 +27,29 @@ def main():
     texts = dict(re.findall(r'#define (\w+) "(.*)"', read(strings)))
     numbers = dict(re.findall(r'\b(ID_\w+) = (\d+)', ''.join(map(read, sys.argv[10:]))))
     shared = read(names)
+    bake = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bake.mjs')
+    shown = json.loads(subprocess.run(['node', bake, wasm], check=True, capture_output=True,
+                                      text=True).stdout)
     # The name lists (UNIT_NAMES...) and each table of named sizes, in order.
     lists = {name: re.findall(r'"([^"]*)"', items)
              for name, items in re.findall(r'(\w+_NAMES)\[\w*\] = \{([^}]*)\}', shared)}
     lists.update({table: re.findall(r'\{"([^"]+)",', rows) for table, rows in
                   re.findall(r'NamedSize (\w+)\[\] = \{(.*?)\n\};', shared, re.S)})
 
-    def options(shown, values):  # the start-up choice is the wasm's to make
-        return ''.join('<option value="%s">%s</option>' % (html.escape(value), html.escape(item))
-                       for item, value in zip(texts[shown].strip('|').split('|'), lists[values]))
+    def options(items, values, id):
+        chosen = shown[numbers[id]]
+        return ''.join('<option value="%s"%s>%s</option>' % (html.escape(value),
+                                                              ' selected' if i == chosen else '',
+                                                              html.escape(item))
+                       for i, (item, value) in enumerate(zip(texts[items].strip('|').split('|'),
+                                                             lists[values])))
 
     def fill(match):
         words = match.group(1).split()
         if words[0] == 'OPTIONS':
-            return options(words[1], words[2])
+            return options(*words[1:])
+        if words[0] == 'SHOWN':
+            return html.escape(shown[numbers[words[1]]])
         if words[0] == 'NAMES':
             return ''.join('<option>%s</option>' % html.escape(n) for n in lists[words[1]])
         if len(words) == 2:
