@@ -16,9 +16,11 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'resources'))
 from guide import paragraphs  # noqa: E402
 
+# The page's icon is an empty data: one: served without one, a browser asks the host for
+# its favicon.
 POLICY = ("default-src 'none'; style-src 'unsafe-inline'; "
-          "script-src 'unsafe-inline' 'wasm-unsafe-eval'")
-SITE_POLICY = POLICY + "; manifest-src 'self'; worker-src 'self'; img-src 'self'"
+          "script-src 'unsafe-inline' 'wasm-unsafe-eval'; img-src data:")
+SITE_POLICY = POLICY + " 'self'; manifest-src 'self'; worker-src 'self'"
 
 
 def main():

@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "core/text_fields.h"
 #include "plan/names.h"
 
 // The page's side, given to the module at instantiation.
@@ -63,7 +64,8 @@ FieldIo* PageFields()
 
 extern "C" {
 
-// The page as the window opens, before its first Compute: the start-up texts and choices.
+// The page as the window opens, before its first Compute: the start-up texts and choices,
+// which the build writes into the markup.
 EMSCRIPTEN_KEEPALIVE void PageStart()
 {
     PageRecord = CalcRecord();
@@ -74,6 +76,18 @@ EMSCRIPTEN_KEEPALIVE void PageStart()
     page_select(ID_OUTPUT_UNITS, PageRecord.outputUnits);
     page_select(ID_DISTANCE_UNITS, PageRecord.distanceUnits);
     page_set_text(ID_RESOLUTION_LABEL, ResolutionLabel(PageRecord.printerType));
+}
+
+// The page as the window opens, its first Compute done on the start-up texts. The markup
+// already shows what that Compute writes, so nothing on the page is written: what a person
+// typed or chose before this runs stays, to be played after it.
+EMSCRIPTEN_KEEPALIVE void PageOpen()
+{
+    TextFields start;
+    for (int i = 0; i < 5; i++)
+        start.input[i] = START_TEXTS[i];
+    PageRecord = CalcRecord();
+    ComputeScan(&PageRecord, &start);
 }
 
 // Compute, from the button or Enter: 0, or 1 after a rejected field.

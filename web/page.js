@@ -4,16 +4,21 @@
 'use strict';
 (() => {
   const byId = (id) => document.getElementById(id);
+  // The controls, found once the document is read; an event before that needs only its own.
   const control = {};  // the window's control ids (and the page's own) to elements
-  for (const element of document.querySelectorAll('[data-id]'))
-    control[element.dataset.id] = element;
+  let compute, rejected, edits, lists, planning, original, print, fit, scanner, address;
+  function find() {
+    for (const element of document.querySelectorAll('[data-id]'))
+      control[element.dataset.id] = element;
+    compute = byId('compute');
+    rejected = byId('rejected');
+    edits = [...byId('calculator').querySelectorAll('input')];
+    lists = [...byId('calculator').querySelectorAll('select')];
+    planning = ['original', 'print', 'fit', 'scanner'].map(byId);
+    [original, print, fit, scanner] = planning;
+    address = byId('address');
+  }
   const idOf = (element) => Number(element.dataset.id);
-  const compute = byId('compute');
-  const rejected = byId('rejected');
-  const edits = [...byId('calculator').querySelectorAll('input')];
-  const lists = [...byId('calculator').querySelectorAll('select')];
-  const planning = ['original', 'print', 'fit', 'scanner'].map(byId);
-  const [original, print, fit, scanner] = planning;
   const FIELD_MAX = 254;  // characters a field hands over, as the window's do
 
   // Field texts reach the core as the window's ANSI fields hold them: Windows-1252 bytes.
@@ -82,8 +87,7 @@
   const fieldText = (value) => [...value].slice(0, FIELD_MAX).join('');
   // The five texts as the core reads them now.
   const texts = () => edits.map((e) => fieldText(e.value));
-  const link = { texts: texts(), planning: ['', '', 'inside'], planned: false };
-  const address = byId('address');
+  const link = { texts: [], planning: ['', '', 'inside'], planned: false };
   let pending = 0;
 
   function fragment() {
@@ -170,6 +174,7 @@
   // Opens the page on a link: its texts and choices in place of the start-up ones, then its
   // planning as choosing it does, or after a Compute of ours the print it had laid out.
   function openLink(keys) {
+    wasm.PageStart();
     for (const edit of edits)
       if (keys.has(edit.id)) edit.value = fieldText(keys.get(edit.id));
     for (const list of lists)
@@ -244,28 +249,63 @@
     else addEventListener('load', register);
   }
 
-  // The calculator, live: its wasm holding the record, and the controls' events.
-  function start() {
-    for (const input of [...edits, scanner]) {
-      input.autocomplete = 'off';
-      input.spellcheck = false;
-      input.setAttribute('autocapitalize', 'off');
-    }
-    for (const edit of edits) edit.addEventListener('input', () => { compute.disabled = false; });
-    for (const list of lists) list.addEventListener('change', () => choose(list));
-    compute.addEventListener('click', computeNow);
-    // Enter computes wherever the focus is, as the window's keyboard filter makes it; only a
-    // button keeps Enter to press it, and the planning section and the guide keep theirs.
-    document.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter' || event.isComposing ||
-          event.target.closest('button, section, dialog')) return;
-      event.preventDefault();
-      computeNow();
+  // Everything a person does counts from the first paint on, which comes before the wasm
+  // is running, and on a slow network before the page has all arrived: the events are
+  // taken on the document from the start, before any control's own. Until the calculator
+  // is live each is kept with the value its control had then, and once it is they are
+  // played in order, as if it had been live all along.
+  const waiting = [];
+  function whenLive(element, action) {
+    if (wasm) return action();
+    const value = element.localName === 'select' ? element.selectedIndex : element.value;
+    waiting.push(() => {
+      if (element.localName === 'select') element.selectedIndex = value;
+      // The same text is left alone, and with it the caret.
+      else if (element.value !== value) element.value = value;
+      action();
     });
-    for (const element of planning) element.addEventListener('change', plan);
-    byId('help').addEventListener('click', () => byId('guide').showModal());
-    byId('share').addEventListener('click', share);
+  }
 
+  // Typing, or a new item in one of the window's lists, enables Compute at once, so that a
+  // press on it counts even before the calculator is live.
+  document.addEventListener('input', (event) => {
+    const field = event.target;
+    if (field.closest('#calculator')) byId('compute').disabled = false;
+    // The text as typed, put back in its turn among what was done before the page was live.
+    whenLive(field, () => {});
+  }, true);
+  document.addEventListener('change', (event) => {
+    const element = event.target;
+    const list = element.localName === 'select';
+    if (list && element.closest('#calculator')) {
+      byId('compute').disabled = false;
+      whenLive(element, () => choose(element));
+    } else if ((list || element.id === 'scanner') && element.closest('section')) {
+      whenLive(element, plan);
+    }
+  }, true);
+  document.addEventListener('click', (event) => {
+    const button = event.target.closest('button');
+    if (!button) return;
+    if (button.id === 'compute') whenLive(button, computeNow);
+    else if (button.id === 'help') byId('guide').showModal();
+    else if (button.id === 'share') whenLive(button, share);
+  }, true);
+  // Enter computes wherever the focus is, as the window's keyboard filter makes it; only a
+  // button keeps Enter to press it, and the planning section and the guide keep theirs.
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.isComposing ||
+        event.target.closest?.('button, section, dialog')) return;
+    event.preventDefault();
+    whenLive(event.target, computeNow);
+  }, true);
+
+  // The calculator, live: its wasm holding the record as the window's first Compute left it,
+  // or a link's calculation; then what was done before, in order.
+  function start() {
+    find();
+    // Shown again first: a hidden field cannot take the focus that a rejection gives it.
+    document.documentElement.classList.remove('opening');
     const module = new WebAssembly.Module(Uint8Array.from(atob(byId('wasm').textContent.trim()),
                                                           (c) => c.charCodeAt(0)));
     const imports = {
@@ -274,33 +314,42 @@
     };
     wasm = new WebAssembly.Instance(module, imports).exports;
     wasm._initialize();
-    // The window opens with its start-up texts and choices and its first Compute done; a
-    // link opens with its own.
-    wasm.PageStart();
     const keys = readLink();
     if (keys.size) {
       openLink(keys);
     } else {
+      wasm.PageOpen();
       link.texts = texts();
-      run('PageCompute');
     }
     address.textContent = location.href;
+    for (const act of waiting.splice(0)) act();
     performance.mark('ready');
-    // A keypad with a decimal point where the locale writes one; where it writes a comma,
-    // the full keyboard, since the calculator skips commas as the window does. The locale's
-    // data takes a while to load: after the first paint, long before a finger gets there.
-    setTimeout(() => {
-      const decimal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
-      if (decimal && decimal.value === '.')
-        for (const input of [...edits, scanner]) input.inputMode = 'decimal';
-    });
+  }
+
+  // After the first paint: a keypad with a decimal point where the locale writes one; where
+  // it writes a comma, the full keyboard, since the calculator skips commas as the window
+  // does. The locale's data takes a while to load, long before a finger gets there.
+  function keypad() {
+    const decimal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+    if (decimal && decimal.value === '.')
+      for (const input of document.querySelectorAll('main input')) input.inputMode = 'decimal';
   }
 
   // The markup already shows what start-up shows, worked out by the same wasm as the page
   // was built: the first paint need not wait for it (a second frame's callback comes after
-  // the first frame is painted). A link's calculation is worked out before, so that what is
-  // painted first is the link's.
-  if (location.hash.length > 1) start();
-  else requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(start)));
-  joinSite();
+  // the first frame is painted). A link's calculation is worked out as soon as the page is
+  // read, which is before the first paint unless the network is slow; the markup's results
+  // are not the link's, so until then the calculator is not shown.
+  const painted = (then) =>
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(then)));
+  const linked = location.hash.length > 1;
+  if (linked) document.documentElement.classList.add('opening');
+  const read = () => {
+    if (linked) start();
+    else painted(start);
+    painted(keypad);
+    joinSite();
+  };
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', read);
+  else read();
 })();

@@ -3,6 +3,7 @@
 // console message watched.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
@@ -39,33 +40,63 @@ export async function launch(engine = ENGINE) {
   return browser;
 }
 
-// A fresh page at url; problems collects every request that leaves the page and every
-// console error or uncaught exception.
-export async function open(browser, url = 'file://' + PAGE, problems = []) {
-  const page = browser.open ? await browser.open(url, problems)
-                            : await opened(browser, url, problems);
-  // The calculator goes live just after the first paint: wait for it, as a user cannot
-  // tell the difference but a test would.
-  await page.evaluate(() => new Promise((done) => {
-    const live = () => !document.querySelector('script') ||
-                       performance.getEntriesByName('ready').length;
-    const wait = () => (live() ? done() : setTimeout(wait, 5));
-    wait();
-  }));
+// A fresh page at url, handed over once its document is read; problems collects every
+// request that leaves the page and every console error or uncaught exception.
+export function open(browser, url = 'file://' + PAGE, problems = []) {
+  return browser.open ? browser.open(url, problems) : opened(browser, url, problems);
+}
+
+// The page as a slow network brings it to a quick person: from 127.0.0.1, everything up to
+// its wasm at once and the rest only when the page's release() is called, which reading
+// its state does. Until then the page shows its results and takes input, but its
+// calculator cannot be live, so whatever the test does first is done before it is.
+let server;
+const held = [];
+export async function openEarly(browser, problems = []) {
+  if (!server) {
+    const whole = fs.readFileSync(PAGE);
+    const cut = whole.indexOf('<script type="application/wasm"');
+    server = http.createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.write(whole.subarray(0, cut));
+      held.push(() => response.end(whole.subarray(cut)));
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    server.unref();
+  }
+  const url = `http://127.0.0.1:${server.address().port}/velortin.html`;
+  const shows = () => location.protocol === 'http:' && !!document.getElementById('scan_pixels');
+  const page = browser.open ? await browser.open(url, problems, shows)
+                            : await opened(browser, url, problems, shows);
+  page.release = () => held.splice(0).forEach((rest) => rest());
   return page;
 }
 
-async function opened(browser, url, problems) {
+async function opened(browser, url, problems, shows) {
   const page = await browser.newPage();
   const address = new URL(url);
   address.hash = '';
   page.on('request', (r) => {
-    if (r.url().split('#')[0] !== address.href) problems.push('request ' + r.url());
+    const to = r.url();
+    if (to.split('#')[0] !== address.href && !to.startsWith('data:'))
+      problems.push('request ' + to);
   });
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console ' + m.text()); });
   page.on('pageerror', (e) => problems.push('exception ' + e.message));
-  await page.goto(url);
-  return page;
+  if (!shows) {
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    return page;
+  }
+  // A page that has not all arrived: handed over as soon as it shows its results.
+  page.goto(url).catch(() => {});
+  for (;;) {
+    try {
+      if (await page.evaluate(shows)) return page;
+    } catch {
+      // The document is being replaced.
+    }
+    await new Promise((done) => setTimeout(done, 2));
+  }
 }
 
 // One browser for a file of tests, and the problems of all the pages it opens, which must
@@ -83,15 +114,30 @@ export function sharedBrowser(engine) {
   return shared;
 }
 
+// What a step did shows once the calculator is live, a moment after the first paint: the
+// readers below look then, as a person sees a result when it shows. A page held back by
+// the slow network gets the rest of itself first.
+async function live(page) {
+  page.release?.();
+  await page.evaluate(() => new Promise((done) => {
+    const wait = () => (!document.querySelector('script') ||
+                        performance.getEntriesByName('ready').length
+      ? done() : setTimeout(wait, 2));
+    wait();
+  }));
+}
+
 // Everything a page shows of the calculation, and its choices, by id; only picks the ids.
 export async function shown(page, only = /./) {
+  await live(page);
   const all = await page.evaluate(() => [...document.querySelectorAll(
     'input, select, output, #plan_warning')].map((e) => [e.id, e.value ?? e.textContent]));
   return Object.fromEntries(all.filter(([id]) => only.test(id)));
 }
 
 // The seven texts, Compute's state, the marked field and the one with the focus.
-export function state(page) {
+export async function state(page) {
+  await live(page);
   return page.evaluate((seven) => {
     const byId = (id) => document.getElementById(id);
     const marked = document.querySelector('[aria-invalid="true"]');

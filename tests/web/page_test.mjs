@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { test } from 'node:test';
-import { choose, PAGE, retype, SEVEN, sharedBrowser, state } from './browser.mjs';
+import { choose, openEarly, PAGE, retype, SEVEN, sharedBrowser, state } from './browser.mjs';
 
 const NATIVE = process.env.VELORTIN_NATIVE_CALC || 'build/native/cli/velortin-calc';
 const calc = (...args) => spawnSync(NATIVE, args, { encoding: 'latin1' });
@@ -16,12 +16,14 @@ const strings = Object.fromEntries([...fs.readFileSync('resources/strings.h', 'u
 const shared = sharedBrowser();
 
 async function pick(page, id, value) {
-  await choose(page, '#' + id, await page.$eval(`#${id}`, (e, v) => [...e.options]
-    .findIndex((o) => o.value === v), value));
+  await choose(page, '#' + id, await page.evaluate((id, v) => [...document.getElementById(id)
+    .options].findIndex((o) => o.value === v), id, value));
 }
+const text = (page, id) => page.evaluate((id) => document.getElementById(id).textContent, id);
 
+// In every engine, and from the first paint on: the choices come before the page is live.
 test('planning fills the fields as velortin-calc does', async () => {
-  const page = await shared.open();
+  const page = await openEarly(shared.browser, shared.problems);
   await pick(page, 'original', '6x7');
   await pick(page, 'print', 'a3');
   await pick(page, 'fit', 'fill');
@@ -32,12 +34,12 @@ test('planning fills the fields as velortin-calc does', async () => {
   for (const [scanner, warns] of [['4000', false], ['1,000', true]]) {
     await retype(page, '#scanner', scanner);
     await page.keyboard.press('Enter');
-    const text = calc('--original', '6x7', '--print', 'a3', '--fit', 'fill', '--scanner', scanner);
-    assert.deepEqual(await page.$eval('#plan_report', (e) => e.textContent.split('\n')),
-                     text.stdout.split('\n').slice(7, -1));
-    const warning = await page.$eval('#plan_warning', (e) => e.textContent);
-    assert.equal(warning, warns ? text.stderr.replace(/^velortin-calc: warning: (.*?);.*\n$/s,
-                                                      'Warning: $1') : '');
+    const answer = calc('--original', '6x7', '--print', 'a3', '--fit', 'fill',
+                        '--scanner', scanner);
+    assert.deepEqual((await text(page, 'plan_report')).split('\n'),
+                     answer.stdout.split('\n').slice(7, -1));
+    assert.equal(await text(page, 'plan_warning'), warns ? answer.stderr.replace(
+      /^velortin-calc: warning: (.*?);.*\n$/s, 'Warning: $1') : '');
   }
   await page.close();
 });

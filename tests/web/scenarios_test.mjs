@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
-import { choose, launch, open, retype, state } from './browser.mjs';
+import { choose, launch, openEarly, retype, state } from './browser.mjs';
 
 const file = process.argv[2] || 'tests/calculator_scenarios.txt';
 const scenarios = [];
@@ -29,7 +29,8 @@ test('the window scenarios on the page', async () => {
   try {
     for (const scenario of scenarios) {
       const problems = [];
-      const page = await open(browser, undefined, problems);
+      // The first steps come before the calculator is live, and count all the same.
+      const page = await openEarly(browser, problems);
       let mark = 0;  // the page keeps a rejection marked until an accepted Compute
       for (const [words, ...expected] of scenario.steps) {
         const computing = words === 'key enter' || (words === 'click 101' &&

@@ -55,16 +55,29 @@ export async function launch() {
     try { if ((await call('GET', '/status')).ready) break; } catch (e) { if (tries > 99) throw e; }
     await new Promise((done) => setTimeout(done, 50));
   }
+  // Navigation returns at once: the tests tell when a page has come as far as they need.
   const { sessionId } = await call('POST', '/session', { capabilities: { alwaysMatch: {
+    pageLoadStrategy: 'none',
     'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } } } });
   const session = (method, path, body) => call(method, `/session/${sessionId}${path}`, body);
   let current;
   return {
-    // One window, so a fresh page is a fresh load in it.
-    async open(url, problems) {
+    // One window, so a fresh page is a fresh load in it, handed over once arrived() holds
+    // in the new document (by default, once it has loaded).
+    async open(url, problems, arrived = () => document.readyState === 'complete') {
       await current?.close();
-      await session('POST', '/url', { url });
       current = page(session, problems);
+      await current.evaluate(() => { window.__velortinLeft = true; });
+      await session('POST', '/url', { url });
+      for (;;) {
+        try {
+          if (await current.evaluate(() => !window.__velortinLeft) &&
+              await current.evaluate(arrived)) break;
+        } catch {
+          // The document is being replaced.
+        }
+        await new Promise((done) => setTimeout(done, 5));
+      }
       await current.evaluate(WATCH);
       return current;
     },
