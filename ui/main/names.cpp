@@ -56,9 +56,11 @@ static int LoadAccessibility(void)
         if (start)
             start(nullptr, COINIT_APARTMENTTHREADED);
         HMODULE oleacc = LoadLibraryA("oleacc.dll");
-        StandardObject = (StandardObjectCall)(void*)GetProcAddress(oleacc, "CreateStdAccessibleObject");
+        StandardObject =
+            (StandardObjectCall)(void*)GetProcAddress(oleacc, "CreateStdAccessibleObject");
         ObjectResult = (ResultCall)(void*)GetProcAddress(oleacc, "LresultFromObject");
-        NewText = (NewTextCall)(void*)GetProcAddress(LoadLibraryA("oleaut32.dll"), "SysAllocString");
+        HMODULE oleaut32 = LoadLibraryA("oleaut32.dll");
+        NewText = (NewTextCall)(void*)GetProcAddress(oleaut32, "SysAllocString");
     }
     return StandardObject && ObjectResult && NewText;
 }
