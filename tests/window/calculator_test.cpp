@@ -2,6 +2,8 @@
 // real keys and mouse clicks, read back through its controls and from the screen.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -421,6 +423,95 @@ TEST(Calculator, LongTextsAndAnyBytesNeverBreakIt) {
     p.settle();
     EXPECT_EQ(before, texts(p));
     EXPECT_EQ(-1, p.exit_code(0)) << "the program ended";
+}
+
+// What oleacc reads for a window: its name, value and role.
+struct Read {
+    std::string name, value;
+    long role = 0;
+};
+
+std::string narrow(BSTR text) {
+    std::string out;
+    for (int i = 0; text && text[i]; i++) out += static_cast<char>(text[i]);
+    SysFreeString(text);
+    return out;
+}
+
+Read read(HWND window) {
+    Read r;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))))
+        return r;
+    VARIANT self = {};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    if (object->get_accName(self, &text) == S_OK) r.name = narrow(text);
+    text = nullptr;
+    if (object->get_accValue(self, &text) == S_OK) r.value = narrow(text);
+    VARIANT role = {};
+    if (object->get_accRole(self, &role) == S_OK && role.vt == VT_I4) r.role = role.lVal;
+    object->Release();
+    return r;
+}
+
+TEST(Calculator, ScreenReadersHearEveryControlsLabel) {
+    Program p;
+    ASSERT_NE(nullptr, p.main);
+    CoInitialize(nullptr);
+    struct Named {
+        int id;
+        const char* name;
+        long role;
+    };
+    // Read from this process, as a screen reader reads them. Edits: the system's object,
+    // named after the hidden static before each; results and pickers: the program's names.
+    const Named kNamed[] = {
+        {ID_INPUT_WIDTH, "Input width:", ROLE_SYSTEM_TEXT},
+        {ID_INPUT_HEIGHT, "Input height:", ROLE_SYSTEM_TEXT},
+        {ID_OUTPUT_WIDTH, "Output width:", ROLE_SYSTEM_TEXT},
+        {ID_VIEW_DISTANCE, "Viewing distance:", ROLE_SYSTEM_TEXT},
+        {ID_PRINTER_RES, "Printer Resolution (dpi):", ROLE_SYSTEM_TEXT},
+        {ID_OUTPUT_HEIGHT, "Output height:", ROLE_SYSTEM_STATICTEXT},
+        {ID_SCAN_RES, "Scan Resolution (dpi):", ROLE_SYSTEM_STATICTEXT},
+        {ID_SCAN_PIXELS, "Scan Pixels:", ROLE_SYSTEM_STATICTEXT},
+        {ID_INPUT_UNITS, "Input units: mm", 0},
+        {ID_OUTPUT_UNITS, "Output units: in", 0},
+        {ID_DISTANCE_UNITS, "Distance units: in", 0},
+        {ID_PRINTER_TYPE, "Printer type: Dithered", 0},
+    };
+    for (const Named& n : kNamed) {
+        HWND control = p.control(n.id);
+        Read r = read(control);
+        EXPECT_EQ(n.name, r.name) << "control " << n.id;
+        if (n.role) {
+            EXPECT_EQ(n.role, r.role) << "control " << n.id;
+            EXPECT_EQ(p.text(n.id), r.value) << "control " << n.id;
+        }
+        // Wine names an edit after any static before it; Windows only after the window
+        // just before it, which must be a hidden static with the label.
+        if (n.role == ROLE_SYSTEM_TEXT) {
+            HWND label = GetWindow(control, GW_HWNDPREV);
+            char kind[16] = "";
+            GetClassNameA(label, kind, sizeof kind);
+            EXPECT_STRCASEEQ("static", kind) << "before control " << n.id;
+            EXPECT_EQ(n.name, window_text(label)) << "before control " << n.id;
+            EXPECT_FALSE(IsWindowVisible(label)) << "before control " << n.id;
+        }
+    }
+    EXPECT_EQ("12.00", read(p.control(ID_OUTPUT_HEIGHT)).value);
+
+    // A pick renames its picker; Printing Press renames the resolution field as its label.
+    SendMessageA(p.control(ID_OUTPUT_UNITS), MSG_CHOICE_PICKED, 1, 0);
+    SendMessageA(p.control(ID_PRINTER_TYPE), MSG_CHOICE_PICKED, 2, 0);
+    p.settle();
+    EXPECT_EQ("Output units: cm", read(p.control(ID_OUTPUT_UNITS)).name);
+    EXPECT_EQ("Printer type: Printing Press", read(p.control(ID_PRINTER_TYPE)).name);
+    EXPECT_EQ("Line Screen Frequency (lpi):", read(p.control(ID_PRINTER_RES)).name);
+    EXPECT_EQ("Line Screen Frequency (lpi):",
+              window_text(GetWindow(p.control(ID_PRINTER_RES), GW_HWNDPREV)));
 }
 
 }  // namespace
