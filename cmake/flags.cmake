@@ -23,3 +23,8 @@ endif()
 # the support for them keeps libstdc++'s exception machinery and demangler out of the
 # statically linked executables, and no exception can cross a window procedure.
 set(VELORTIN_PROGRAM_FLAGS -fno-exceptions -fno-threadsafe-statics)
+if(WIN32)
+  # Nothing unwinds through the program's frames (it throws nothing), so the tables that
+  # would describe them are left out: a fifth of the executable.
+  list(APPEND VELORTIN_PROGRAM_FLAGS -fno-asynchronous-unwind-tables -fno-unwind-tables)
+endif()

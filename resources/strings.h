@@ -52,6 +52,12 @@
 #define LABEL_VIEW_DISTANCE "Viewing distance:"
 #define CAPTION_WARNING "Warning"
 
+/* What screen readers hear for the three unit pickers, which have no labels on screen;
+   the printer type's picker goes by its row's label. */
+#define NAME_INPUT_UNITS "Input units:"
+#define NAME_OUTPUT_UNITS "Output units:"
+#define NAME_DISTANCE_UNITS "Distance units:"
+
 #define IDI_APP 1
 
 #endif

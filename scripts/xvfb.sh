@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Starts or stops a private Xvfb display and waits until it answers.
+# Starts or stops a private Xvfb display and waits until it answers. Its screen is
+# 1024 x 768 unless VELORTIN_SCREEN says otherwise (as WIDTHxHEIGHTxDEPTH).
 set -u
 action="$1" display="$2"
 pidfile="/tmp/velortin-xvfb-${display#:}.pid"
 case "$action" in
 start)
     if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then exit 0; fi
-    setsid Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 </dev/null &
+    setsid Xvfb "$display" -screen 0 "${VELORTIN_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 </dev/null &
     echo $! >"$pidfile"
     for _ in $(seq 100); do
         if xdpyinfo -display "$display" >/dev/null 2>&1; then exit 0; fi

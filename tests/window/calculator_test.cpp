@@ -2,6 +2,8 @@
 // real keys and mouse clicks, read back through its controls and from the screen.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "core/ids.h"
 #include "core/text_fields.h"
 #include "harness.h"
+#include "layout_sums.h"
 #include "ui/main/messages.h"
 
 namespace {
@@ -258,46 +261,6 @@ TEST(Calculator, SharedScenarios) {
     EXPECT_GT(scenarios, 10) << "too few scenarios read";
 }
 
-// The layout worked out afresh from the font, the system metrics and the program's strings.
-struct Layout {
-    HDC dc = GetDC(nullptr);
-    HMODULE exe = LoadLibraryExA(VELORTIN_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    HFONT font = CreateFontA(20, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Times New Roman");
-    HGDIOBJ old = SelectObject(dc, font);
-    int R, G, label = 0;
-    Layout() {
-        TEXTMETRICA tm;
-        GetTextMetricsA(dc, &tm);
-        R = tm.tmHeight + 2 * GetSystemMetrics(SM_CYFRAME);
-        G = R / 4;
-        for (int id : {9, 8, 12, 11, 20, 15, 14, 10, 18, 17}) label = std::max(label, width(id));
-    }
-    ~Layout() {
-        SelectObject(dc, old);
-        DeleteObject(font);
-        ReleaseDC(nullptr, dc);
-        FreeLibrary(exe);
-    }
-    std::string string(int id) const {
-        char text[256] = "";
-        LoadStringA(exe, id, text, sizeof text);
-        return text;
-    }
-    int width(const std::string& text) const {
-        SIZE size = {};
-        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        return size.cx;
-    }
-    int width(int id) const { return width(string(id)); }
-    int top(int row) const { return G + row * (R + G); }
-    int choice(int id) const {  // widest item, a Gap either side, and the square button
-        int widest = 0;
-        std::istringstream items(string(id).substr(1));
-        for (std::string item; std::getline(items, item, '|');) widest = std::max(widest, width(item));
-        return widest + 2 * G + R;
-    }
-};
-
 // The outer size worked out by hand for a screen: its caption height, border and frame, the
 // font's cell height, and the widths of the widest label, the number field's sample, the
 // widest unit and the widest printer type, in the font.
@@ -311,14 +274,18 @@ const Screen kScreens[] = {
     // 125 + 14 + 28 = 167, so 223 + 167 + 7 = 397 (the units' row: 223 + 82 + 7 + 70 + 7
     // = 389). Outer: 397 + 2 x 1 = 399 wide, 19 + 2 x 1 + 11 x 7 + 10 x 28 = 378 high.
     {19, 1, 4, 20, 209, 68, 28, 125, 399, 378},
+    // The same at 120 dpi: a font of 25, frames still 4, so rows 33 and gaps 8; fields at
+    // 268 + 16 = 284; the printer type's box 162 + 16 + 33 = 211, so 284 + 211 + 8 = 503
+    // (units: 284 + 106 + 8 + 85 + 8 = 491). Outer 505 wide, 24 + 2 + 88 + 330 = 444 high.
+    {24, 1, 4, 25, 268, 90, 36, 162, 505, 444},
+    // 144 dpi: font 30, frames 5, rows 40, gaps 10; fields at 338; the printer type's row
+    // 338 + (193 + 20 + 40) + 10 = 601 (units: 585). Outer 603 x (28 + 2 + 110 + 400) = 540.
+    {28, 1, 5, 30, 318, 105, 42, 193, 603, 540},
+    // 192 dpi: font 40, frames 5, not twice 4: rows 50, gaps 12; fields at 439; the printer
+    // type's row 439 + (249 + 24 + 50) + 12 = 774 (units: 752). Outer 776 x (37 + 2 + 132
+    // + 500) = 671.
+    {37, 1, 5, 40, 415, 135, 56, 249, 776, 671},
 };
-
-RECT client_rect(HWND parent, HWND child) {
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
 
 // Pixels of one colour in a rectangle of a snapshot.
 int count(const Snapshot& shot, RECT r, COLORREF colour) {
@@ -331,29 +298,14 @@ int count(const Snapshot& shot, RECT r, COLORREF colour) {
 TEST(Calculator, LayoutFollowsTheFontAndColoursReadRight) {
     Program p;
     ASSERT_NE(nullptr, p.main);
-    Layout m;
-    const int fx = m.label + 2 * m.G, number = m.width("99999.99") + 2 * m.G;
-    const int unit_x = fx + number + m.G, units = m.choice(19), printers = m.choice(13);
-    const int content = std::max(unit_x + units + m.G, fx + printers + m.G);
-    const int button = std::max({m.width(7), m.width(6), m.width(2)}) + 2 * m.G;
-    const int compute_x = content / 2 - 3 * button / 2 - m.G;
-    const struct { int id, x, row, width; } controls[] = {
-        {ID_INPUT_WIDTH, fx, 0, number},     {ID_INPUT_UNITS, unit_x, 0, units},
-        {ID_INPUT_HEIGHT, fx, 1, number},    {ID_OUTPUT_WIDTH, fx, 2, number},
-        {ID_OUTPUT_UNITS, unit_x, 2, units}, {ID_OUTPUT_HEIGHT, fx, 3, number},
-        {ID_VIEW_DISTANCE, fx, 4, number},   {ID_DISTANCE_UNITS, unit_x, 4, units},
-        {ID_PRINTER_TYPE, fx, 5, printers},  {ID_PRINTER_RES, fx, 6, number},
-        {ID_SCAN_RES, fx, 7, number},        {ID_SCAN_PIXELS, fx, 8, m.width("99999 x 99999") + 2 * m.G},
-        {ID_COMPUTE, compute_x, 9, button},  {ID_HELP, compute_x + button + m.G, 9, button},
-        {ID_EXIT, compute_x + 2 * (button + m.G), 9, button},
-    };
+    HMODULE exe = LoadLibraryExA(VELORTIN_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    Layout m(exe, static_cast<int>(GetDpiForWindow(p.main)));
+    const auto controls = m.controls();
     for (const auto& c : controls) {
         RECT got = client_rect(p.main, p.control(c.id));
-        RECT expected = {c.x, m.top(c.row), c.x + c.width, m.top(c.row) + m.R};
-        EXPECT_TRUE(EqualRect(&got, &expected))
-            << "control " << c.id << ": got (" << got.left << "," << got.top << "," << got.right
-            << "," << got.bottom << "), expected (" << expected.left << "," << expected.top << ","
-            << expected.right << "," << expected.bottom << ")";
+        EXPECT_TRUE(EqualRect(&got, &c.rect)) << "control " << c.id << " at " << m.dpi
+                                              << " dpi: got " << rect_text(got) << ", expected "
+                                              << rect_text(c.rect);
     }
     RECT client;
     GetClientRect(p.main, &client);
@@ -363,12 +315,12 @@ TEST(Calculator, LayoutFollowsTheFontAndColoursReadRight) {
         EXPECT_TRUE(EqualRect(&both, &got)) << "control " << c.id << " reaches out of the client area";
     }
     // The outer size, worked out by hand for the screens the tests run on.
-    const Screen here = {GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXBORDER),
-                         GetSystemMetrics(SM_CYFRAME), m.R - 2 * GetSystemMetrics(SM_CYFRAME),
-                         m.label, m.width("99999.99"), m.width("mm"), m.width("Continuous Tone"), 0, 0};
+    const Screen here = {m.metric(SM_CYCAPTION), m.metric(SM_CXBORDER), m.metric(SM_CYFRAME),
+                         m.cell, m.label, m.width("99999.99"), m.width("mm"), m.width("Continuous Tone"), 0, 0};
     const Screen* known = nullptr;
     for (const Screen& screen : kScreens)
         if (std::equal(&screen.caption, &screen.width, &here.caption)) known = &screen;
+    FreeLibrary(exe);
     ASSERT_NE(nullptr, known) << "no outer size worked out for caption " << here.caption
                               << ", border " << here.border << ", frame " << here.frame << ", cell "
                               << here.cell << ", widths " << here.label << " " << here.number
@@ -391,6 +343,25 @@ TEST(Calculator, LayoutFollowsTheFontAndColoursReadRight) {
         int paper = count(shot, inside, id == ID_INPUT_WIDTH ? white : black);
         EXPECT_GT(ink, 0) << "no text in control " << id;
         EXPECT_GT(paper, ink) << "background of control " << id;
+    }
+    // Nothing clipped: the labels' pixels stay in their boxes, and the fields' texts clear
+    // of their right and bottom edges.
+    int stray = 0;
+    for (int y = 0; y < m.top(9); y++)
+        for (int x = 0; x < m.label + 2 * m.G; x++) {
+            int row = (y - m.G) / (m.R + m.G);
+            RECT box = {m.G, m.top(row), m.label + m.G, m.top(row) + m.R};
+            stray += shot.at(x, y) == white && (y < m.G || !PtInRect(&box, {x, y}));
+        }
+    EXPECT_EQ(0, stray) << "label pixels outside the labels' boxes at " << m.dpi << " dpi";
+    for (int id : {ID_INPUT_WIDTH, ID_INPUT_HEIGHT, ID_OUTPUT_WIDTH, ID_OUTPUT_HEIGHT,
+                   ID_VIEW_DISTANCE, ID_PRINTER_RES, ID_SCAN_RES, ID_SCAN_PIXELS}) {
+        RECT r = client_rect(p.main, p.control(id));
+        COLORREF paper = id == ID_OUTPUT_HEIGHT || id >= ID_SCAN_RES ? black : white;
+        int edge = 0;
+        for (int y = r.top + 1; y < r.bottom - 1; y++) edge += shot.at(r.right - 2, y) != paper;
+        for (int x = r.left + 1; x < r.right - 1; x++) edge += shot.at(x, r.bottom - 2) != paper;
+        EXPECT_EQ(0, edge) << "text reaches the edge of control " << id << " at " << m.dpi << " dpi";
     }
 
     // A new printer type changes the row 6 label, the picker and Compute, and nothing else.
@@ -452,6 +423,95 @@ TEST(Calculator, LongTextsAndAnyBytesNeverBreakIt) {
     p.settle();
     EXPECT_EQ(before, texts(p));
     EXPECT_EQ(-1, p.exit_code(0)) << "the program ended";
+}
+
+// What oleacc reads for a window: its name, value and role.
+struct Read {
+    std::string name, value;
+    long role = 0;
+};
+
+std::string narrow(BSTR text) {
+    std::string out;
+    for (int i = 0; text && text[i]; i++) out += static_cast<char>(text[i]);
+    SysFreeString(text);
+    return out;
+}
+
+Read read(HWND window) {
+    Read r;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))))
+        return r;
+    VARIANT self = {};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    if (object->get_accName(self, &text) == S_OK) r.name = narrow(text);
+    text = nullptr;
+    if (object->get_accValue(self, &text) == S_OK) r.value = narrow(text);
+    VARIANT role = {};
+    if (object->get_accRole(self, &role) == S_OK && role.vt == VT_I4) r.role = role.lVal;
+    object->Release();
+    return r;
+}
+
+TEST(Calculator, ScreenReadersHearEveryControlsLabel) {
+    Program p;
+    ASSERT_NE(nullptr, p.main);
+    CoInitialize(nullptr);
+    struct Named {
+        int id;
+        const char* name;
+        long role;
+    };
+    // Read from this process, as a screen reader reads them. Edits: the system's object,
+    // named after the hidden static before each; results and pickers: the program's names.
+    const Named kNamed[] = {
+        {ID_INPUT_WIDTH, "Input width:", ROLE_SYSTEM_TEXT},
+        {ID_INPUT_HEIGHT, "Input height:", ROLE_SYSTEM_TEXT},
+        {ID_OUTPUT_WIDTH, "Output width:", ROLE_SYSTEM_TEXT},
+        {ID_VIEW_DISTANCE, "Viewing distance:", ROLE_SYSTEM_TEXT},
+        {ID_PRINTER_RES, "Printer Resolution (dpi):", ROLE_SYSTEM_TEXT},
+        {ID_OUTPUT_HEIGHT, "Output height:", ROLE_SYSTEM_STATICTEXT},
+        {ID_SCAN_RES, "Scan Resolution (dpi):", ROLE_SYSTEM_STATICTEXT},
+        {ID_SCAN_PIXELS, "Scan Pixels:", ROLE_SYSTEM_STATICTEXT},
+        {ID_INPUT_UNITS, "Input units: mm", 0},
+        {ID_OUTPUT_UNITS, "Output units: in", 0},
+        {ID_DISTANCE_UNITS, "Distance units: in", 0},
+        {ID_PRINTER_TYPE, "Printer type: Dithered", 0},
+    };
+    for (const Named& n : kNamed) {
+        HWND control = p.control(n.id);
+        Read r = read(control);
+        EXPECT_EQ(n.name, r.name) << "control " << n.id;
+        if (n.role) {
+            EXPECT_EQ(n.role, r.role) << "control " << n.id;
+            EXPECT_EQ(p.text(n.id), r.value) << "control " << n.id;
+        }
+        // Wine names an edit after any static before it; Windows only after the window
+        // just before it, which must be a hidden static with the label.
+        if (n.role == ROLE_SYSTEM_TEXT) {
+            HWND label = GetWindow(control, GW_HWNDPREV);
+            char kind[16] = "";
+            GetClassNameA(label, kind, sizeof kind);
+            EXPECT_STRCASEEQ("static", kind) << "before control " << n.id;
+            EXPECT_EQ(n.name, window_text(label)) << "before control " << n.id;
+            EXPECT_FALSE(IsWindowVisible(label)) << "before control " << n.id;
+        }
+    }
+    EXPECT_EQ("12.00", read(p.control(ID_OUTPUT_HEIGHT)).value);
+
+    // A pick renames its picker; Printing Press renames the resolution field as its label.
+    SendMessageA(p.control(ID_OUTPUT_UNITS), MSG_CHOICE_PICKED, 1, 0);
+    SendMessageA(p.control(ID_PRINTER_TYPE), MSG_CHOICE_PICKED, 2, 0);
+    p.settle();
+    EXPECT_EQ("Output units: cm", read(p.control(ID_OUTPUT_UNITS)).name);
+    EXPECT_EQ("Printer type: Printing Press", read(p.control(ID_PRINTER_TYPE)).name);
+    EXPECT_EQ("Line Screen Frequency (lpi):", read(p.control(ID_PRINTER_RES)).name);
+    EXPECT_EQ("Line Screen Frequency (lpi):",
+              window_text(GetWindow(p.control(ID_PRINTER_RES), GW_HWNDPREV)));
 }
 
 }  // namespace

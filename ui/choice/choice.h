@@ -32,6 +32,9 @@ struct ChoiceFieldState {
 
 void RegisterChoiceClasses(void);
 HWND CreateChoiceField(int x, int y, HWND parent, int index, char* list, int id);
+// Measures the field again in the current metrics and font and takes the new size, in
+// place: after a change of resolution.
+void FitChoiceField(HWND field);
 LRESULT CALLBACK ChoiceFieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Records the field's open pop-up list (null once it has closed) and repaints the field
 // at once, so that its arrow shows pressed while the list is open.
@@ -68,5 +71,6 @@ void OpenChoiceMenu(int x, int y, int width, int height, HWND field, ChoiceField
 LRESULT CALLBACK ChoiceMenuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Drawing helpers.
-void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, unsigned operation);
+// The whole bitmap, each of its pixels a square of scale x scale pixels.
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, unsigned operation, int scale = 1);
 void DrawBevel(HDC dc, int x, int y, int width, int height, int thickness, int sunken);

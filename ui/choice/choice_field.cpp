@@ -30,6 +30,23 @@ void RegisterChoiceClasses(void)
     RegisterClassA(&wc);
 }
 
+// The label's width (0 without one) and the box's: the widest item and a Gap either side.
+static int LabelWidthOf(char* list)
+{
+    return ChoiceItemLength(list) == 0 ? 0 : ChoiceItemWidth(list) + Gap;
+}
+
+static int BoxWidthOf(char* list, int count)
+{
+    int box = 0;
+    for (int i = 1; i <= count; i++) {
+        int width = ChoiceItemWidth(ChoiceItem(list, i)) + 2 * Gap;
+        if (width > box)
+            box = width;
+    }
+    return box;
+}
+
 HWND CreateChoiceField(int x, int y, HWND parent, int index, char* list, int id)
 {
     ChoiceFieldInit init;
@@ -40,18 +57,31 @@ HWND CreateChoiceField(int x, int y, HWND parent, int index, char* list, int id)
     init.initialIndex = index;
     int count = ChoiceCount(list) - 1;
     init.itemCount = count < 0 ? 0 : count > CHOICE_MAX_ITEMS ? CHOICE_MAX_ITEMS : count;
-    init.labelWidth = ChoiceItemLength(list) == 0 ? 0 : ChoiceItemWidth(list) + Gap;
-    init.boxWidth = 0;
-    for (int i = 1; i <= init.itemCount; i++) {
-        int width = ChoiceItemWidth(ChoiceItem(list, i)) + 2 * Gap;
-        if (width > init.boxWidth)
-            init.boxWidth = width;
-    }
+    init.labelWidth = LabelWidthOf(list);
+    init.boxWidth = BoxWidthOf(list, init.itemCount);
     HWND field = CreateWindowExA(0, CHOICE_FIELD_CLASS, nullptr, WS_CHILD | WS_VISIBLE, x, y,
                                  init.labelWidth + init.boxWidth + RowHeight, RowHeight, parent,
                                  (HMENU)(INT_PTR)id, AppInstance, &init);
     FreeBlock(copy);
     return field;
+}
+
+static int ListHeight(const ChoiceFieldState* s)
+{
+    return FontHeight * (s->longList ? MENU_LINES : s->itemCount);
+}
+
+void FitChoiceField(HWND field)
+{
+    ChoiceFieldState* s = StateOf(field);
+    if (!s)
+        return;
+    s->labelWidth = LabelWidthOf(s->list);
+    s->boxWidth = BoxWidthOf(s->list, s->itemCount);
+    s->listHeight = ListHeight(s);
+    SetWindowPos(field, nullptr, 0, 0, s->labelWidth + s->boxWidth + RowHeight, RowHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(field, nullptr, TRUE);
 }
 
 static LRESULT OnCreate(HWND window, const CREATESTRUCTA* create)
@@ -72,7 +102,7 @@ static LRESULT OnCreate(HWND window, const CREATESTRUCTA* create)
     s->list = list;
     s->itemCount = init->itemCount;
     s->longList = s->itemCount > MENU_LINES;
-    s->listHeight = FontHeight * (s->longList ? MENU_LINES : s->itemCount);
+    s->listHeight = ListHeight(s);
     s->labelWidth = init->labelWidth;
     s->boxWidth = init->boxWidth;
     for (int k = 0; k < s->itemCount; k++) {
@@ -119,8 +149,8 @@ static void OnPaint(HWND window, ChoiceFieldState* s)
     const char* item = ChoiceItem(s->list, s->currentIndex + 1);
     DrawItemText(dc, item, ChoiceItemLength(item), L + Gap, 1, L + W - Gap, R - 1);
 
-    int inset = (R - 15) / 2;
-    DrawBitmap(dc, ArrowBitmap, L + W + inset, inset, 2);
+    int inset = (R - 15 * ArrowScale) / 2;
+    DrawBitmap(dc, ArrowBitmap, L + W + inset, inset, 2, ArrowScale);
     DrawBevel(dc, L + W + 3, 3, R - 7, R - 7, 2, s->openMenu != nullptr);
 
     SelectObject(dc, oldBrush);

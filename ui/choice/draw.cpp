@@ -1,7 +1,7 @@
 // Bitmap blits and bevels for the choice control.
 #include "ui/choice/choice.h"
 
-void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, unsigned operation)
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, unsigned operation, int scale)
 {
     static const DWORD OPERATIONS[4] = {SRCCOPY, SRCINVERT, SRCAND, 0x009A0709};
     DWORD rop = operation < 4 ? OPERATIONS[operation] : (DWORD)operation;
@@ -14,7 +14,9 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, unsigned operation)
     DPtoLP(dc, &size, 1);
     POINT origin = {0, 0};
     DPtoLP(memory, &origin, 1);
-    BitBlt(dc, x, y, size.x, size.y, memory, origin.x, origin.y, rop);
+    // Stretched by a whole factor, every pixel lands as a square: sharp, never smoothed.
+    StretchBlt(dc, x, y, size.x * scale, size.y * scale, memory, origin.x, origin.y, size.x,
+               size.y, rop);
     SelectObject(memory, old);
     DeleteDC(memory);
 }

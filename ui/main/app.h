@@ -15,6 +15,8 @@ extern int FontHeight;
 extern int RowHeight;
 extern int Gap;
 extern HBITMAP ArrowBitmap;
+extern int ArrowScale;  // the arrow's pixel map is drawn this many times as large
+extern int WindowDpi;   // the resolution the metrics and the font are made for
 extern HWND MainWindow;
 extern CalcRecord Record;
 
@@ -23,10 +25,13 @@ int LoadAppStrings(void);
 void FreeAppStrings(void);
 char* GetAppString(int id);  // writable: choice lists are measured in place
 
-// Metrics and the one font.
+// Metrics and the one font, at the window's resolution.
+void DeclareDpiAwareness(void);
+int DpiOfWindow(HWND window);  // null: the screen's
 void ReadScreenMetrics(void);
 void CreateMainFont(void);
 void ReadFontMetrics(void);
+void UseDpi(int dpi);  // all three at a resolution; makes a new MainFont
 int TextWidth(const char* text);
 
 // The message loop and its keyboard filter.
@@ -56,11 +61,18 @@ HWND FieldWindow(int id);  // an edit or result field by control id; null for an
 
 // Handlers of the main window procedure.
 void OnCreateMain(HWND window);
+// Moved to a screen of another resolution: new metrics and font, the same layout at them,
+// and the system's suggested rectangle.
+void OnDpiChanged(HWND window, int dpi, const RECT* suggested);
 void OnPaintMain(HWND window);
 void OnCommandMain(HWND window, WPARAM wParam, LPARAM lParam);
 void OnChoiceChanged(HWND window, int id, int index);
 void OnFocusStep(int id, int forward);
 void OnDestroyMain(HWND window);
+// Names for screen readers: a picker's, "Input units: mm", kept up to date by its parent;
+// a result's, its row's label, which it answers itself.
+void NameChoice(HWND window, int id, int index);
+void NameResult(HWND result);
 void ShowHelp(HWND window);
 void QuitHelp(HWND window);  // tells the help viewer this window no longer needs it
 // A message box owned by the main window; the focus goes back where it was afterwards.

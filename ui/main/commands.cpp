@@ -1,6 +1,7 @@
 // The main window's commands: the buttons, typing, picks in the drop-down fields, the
 // keys the message loop's filter reports, and the tear-down.
 #include "core/ids.h"
+#include "plan/names.h"
 #include "ui/main/app.h"
 
 static int IsEditId(int id)
@@ -35,12 +36,16 @@ void OnCommandMain(HWND window, WPARAM wParam, LPARAM lParam)
 
 void OnChoiceChanged(HWND window, int id, int index)
 {
+    NameChoice(window, id, index);
     switch (StoreChoice(&Record, id, index)) {
     case CHOICE_PRINTER:
         // Only the resolution row's label changes; the results wait for the next Compute.
         if (ComputeButton)
             EnableWindow(ComputeButton, TRUE);
         InvalidateRect(window, nullptr, TRUE);
+        // The resolution field's name follows the painted label.
+        SetWindowTextA(GetWindow(PrinterResEdit, GW_HWNDPREV),
+                       GetAppString(ResolutionLabelId(Record.printerType)));
         break;
     case CHOICE_UNIT:
         // The same record in the new unit: nothing is read and nothing recomputed.

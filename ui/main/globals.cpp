@@ -12,6 +12,8 @@ int FontHeight;
 int RowHeight;
 int Gap;
 HBITMAP ArrowBitmap;
+int ArrowScale = 1;
+int WindowDpi = 96;
 HWND MainWindow;
 CalcRecord Record;
 

@@ -61,6 +61,9 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case MSG_KEY_COMPUTE:
         SendMessageA(MainWindow, WM_COMMAND, ID_COMPUTE, 0);
         return 0;
+    case WM_DPICHANGED:
+        OnDpiChanged(window, LOWORD(wParam), (const RECT*)lParam);
+        return 0;
     case WM_DESTROY:
         OnDestroyMain(window);
         return 0;

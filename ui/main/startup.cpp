@@ -5,10 +5,12 @@
 
 void StartUp(HINSTANCE instance)
 {
+    DeclareDpiAwareness();
     AppInstance = instance;
     AppIcon = LoadIconA(AppInstance, MAKEINTRESOURCEA(IDI_APP));
     LoadAppStrings();
     RegisterMainClass();
+    WindowDpi = DpiOfWindow(nullptr);
     ReadScreenMetrics();
     CreateMainFont();
     ReadFontMetrics();
