@@ -32,7 +32,9 @@ int Take(Json* j, const char* word)
 // surrogates or code points past U+10FFFF): its length, or 0.
 int Utf8Character(const unsigned char* p, const unsigned char* end)
 {
-    int n = *p >= 0xF0 ? 4 : *p >= 0xE0 ? 3 : *p >= 0xC0 ? 2 : 0;
+    // A lead byte from F8 up begins no sequence: its low three bits alone would pass for
+    // one of 4 bytes.
+    int n = *p >= 0xF8 ? 0 : *p >= 0xF0 ? 4 : *p >= 0xE0 ? 3 : *p >= 0xC0 ? 2 : 0;
     if (n == 0 || end - p < n)
         return 0;
     long code = *p & (0x7F >> n);

@@ -82,27 +82,43 @@ expect_file "two empty lines" "$work/expected" "$work/out"
 run "$work/in" --batch
 [ "$status" -eq 0 ] && [ ! -s "$work/out" ] || fail "empty input: expected no output and status 0, got status $status and $(wc -c <"$work/out") bytes"
 
-# Many lines across the read blocks, with one line longer than a block: every line is
-# answered, in order.
+# A line longer than a read block, between others: every line is answered, in order.
 good=$'1\t0\t2\t2\t24.0\t36.0\t8.0\t10.0\t720.0'
 bad=$'1\t0\t2\t2\t24.0\t36.0\t0\t10.0\t720.0'
 {
-    for ((i = 0; i < 20000; i++)); do printf '%s\n%s\n' "$good" "$bad"; done
+    printf '%s\n%s\n' "$good" "$bad"
     # Commas are skipped anywhere in a number, so this 3 MB text still reads as 24.
     printf '1\t0\t2\t2\t24.0'; head -c 3000000 /dev/zero | tr '\0' ','; printf '\t36.0\t8.0\t10.0\t720.0\n'
-    for ((i = 0; i < 20000; i++)); do printf '%s\n%s\n' "$bad" "$good"; done
+    printf '%s\n%s\n' "$bad" "$good"
 } >"$work/in"
-{
-    for ((i = 0; i < 20000; i++)); do printf '%s\nERROR\n' "$start_up"; done
-    printf '%s\n' "$start_up"
-    for ((i = 0; i < 20000; i++)); do printf 'ERROR\n%s\n' "$start_up"; done
-} >"$work/expected"
+printf '%s\nERROR\n%s\nERROR\n%s\n' "$start_up" "$start_up" "$start_up" >"$work/expected"
 run "$work/in" --batch
-[ "$status" -eq 0 ] || fail "bulk: exit status expected 0, got $status"
-lines_in=$(wc -l <"$work/in")
-lines_out=$(wc -l <"$work/out")
-[ "$lines_in" -eq "$lines_out" ] || fail "bulk: $lines_in lines in, $lines_out lines out"
-expect_file "bulk" "$work/expected" "$work/out"
+[ "$status" -eq 0 ] || fail "long line: exit status expected 0, got $status"
+expect_file "long line" "$work/expected" "$work/out"
+
+# More answers than the 1 MiB output buffer holds, in each format and of rejections alone,
+# across the read blocks: count copies of a line are answered as one is, count times (CSV's
+# header once, an empty line between paragraphs of text). Rows: format, count, line.
+while read -r format count line; do
+    printf -- "$line\n" >"$work/one"
+    run "$work/one" --batch --format "$format"
+    python3 -c 'import sys
+out = open(sys.argv[3], "rb").read()
+start = out.index(b"\n") + 1 if sys.argv[1] == "csv" else 0
+sys.stdout.buffer.write(out[:start] + (b"\n" if sys.argv[1] == "text" else b"").join([out[start:]] * int(sys.argv[2])))' \
+        "$format" "$count" "$work/out" >"$work/expected"
+    yes "$(cat "$work/one")" | head -n "$count" >"$work/in"
+    run "$work/in" --batch --format "$format"
+    [ "$status" -eq 0 ] && [ "$(wc -c <"$work/out")" -gt 1048576 ] ||
+        fail "bulk $format: status $status, $(wc -c <"$work/out") bytes, no more than the buffer"
+    expect_file "bulk $format $count" "$work/expected" "$work/out"
+done <<'EOF'
+tsv  25000  1\t0\t2\t2\t24\t36\t8\t10\t720
+csv  10000  1\t0\t2\t2\t24\t36\t8\t10\t720
+json 4000   1\t0\t2\t2\t24\t36\t8\t10\t720
+text 4000   1\t0\t2\t2\t24\t36\t8\t10\t720
+tsv  200000 1\t0\t2\t2\t24\t36\t8\t10\t0
+EOF
 
 # JSON strings: valid UTF-8 passes as it is; every other byte, and every control byte, is
 # escaped as the character of its Latin-1 reading. Each text is a rejected resolution, so
@@ -122,6 +138,12 @@ escapes=(
     '\370\210\200\200\200'   '"\\u00f8\\u0088\\u0080\\u0080\\u0080"'
     '\342\202\303\251\360\237\230' '"\\u00e2\\u0082\303\251\\u00f0\\u009f\\u0098"'
 )
+# Several scripts, several hundred bytes each, pass whole across the pieces they are written
+# in: Thai and Devanagari (U+0800 to U+0FFF, after the lead byte E0), CJK, emoji, ASCII.
+for unit in 'ภาษาไทย' 'हिन्दी' '漢字かな' '😀🎞️' 'abcdefghij'; do
+    text=$(for ((k = 0; k < 30; k++)); do printf '%s' "$unit"; done)
+    escapes+=("$text" "\"$text\"")
+done
 : >"$work/in"
 : >"$work/expected"
 for ((i = 0; i < ${#escapes[@]}; i += 2)); do
@@ -131,6 +153,7 @@ for ((i = 0; i < ${#escapes[@]}; i += 2)); do
 done
 run "$work/in" --batch --format json
 expect_file "JSON escapes (in table order)" "$work/expected" "$work/out"
+[ "$(keys "$work/out" | tr ' ' '\n' | sort -u)" = error,field,text ] || fail "JSON escapes: not read back as JSON"
 
 # Text: each line's answer a paragraph, a rejection named by the field's label.
 printf '1\t0\t2\t2\t24.0\t36.0\t8.0\t10.0\t720.0\n1\t0\t2\t2\t24\t36\t-8\t10\t720\n1\t0\n2\t0\t2\t2\t24\t36\t8\t10\t0\n' >"$work/in"

@@ -38,6 +38,7 @@ table 1-2 <<'EOF'
 101.6 127.0  | --original 4x5
 127.0 177.8  | --original 5x7
 203.2 254.0  | --original 8x10
+0.8 0.6      | --original 0.8x0.6mm
 EOF
 table 9-10 --original 10x10mm --output-units mm <<'EOF'
 101.6 152.4  | --print 4x6
@@ -88,13 +89,38 @@ expect_file "scanner: warning" "$work/expected" "$work/err"
   "inside 20.00 16.00 20.00 13.33 0.00 1.33 0.0 0.0 20.41 13.61 " ] || fail "scanner 3600 in tsv"
 [ -s "$work/err" ] && fail "scanner 3600: expected no warning, got $(cat "$work/err")"
 
-# JSON of a result, a rejection, and batch lines of every kind; CSV quoting.
-printf '1\t0\t2\t2\t24\t36\t8\t10\t%s\n' 720 7200 >"$work/scanned"
-printf '1\t9\t2\t2\t24\t36\t8\t10\t720\n' >>"$work/scanned"
+# The whole key set of each kind of answer, in order: the keys of each JSON answer (apart
+# by spaces), and the CSV header. A new key goes into its group, a new kind is a row.
+R=input_width,input_height,output_width,output_height,viewing_distance,scan_resolution,scan_pixels,scan_dpi,pixels_x,pixels_y,megapixels,bytes_8bit,bytes_16bit
+P=fit,print_width,print_height,image_width,image_height,border_x,border_y,crop_x,crop_y
+S=scanner_dpi,largest_print_width,largest_print_height
+E=error,field,text
+printf '1\t0\t2\t2\t24\t36\t8\t10\t%s\n' 720 7200 0 >"$work/kinds"
+printf '1\t9\t2\t2\t24\t36\t8\t10\t720\n' >>"$work/kinds"
+while IFS='|' read -r expected args; do
+    run "$work/kinds" $args
+    [ "$(keys "$work/out")" = "$(echo $expected)" ] || fail "$args: keys expected '$expected', got '$(keys "$work/out")'"
+done <<EOF
+$R                            | --format json 24 36 8 10 720
+$R,$P                         | --format json --original 35mm --print 8x10
+$R,$S                         | --format json --scanner 4000 24 36 8 10 720
+$R,$P,$S,warning              | --format json --original 6x7 --print a3 --fit fill --scanner 1000
+$E                            | --format json 24 36 -5 10 720
+$R $R $E invalid              | --batch --format json
+$R,$S $R,$S,warning $E invalid | --batch --format json --scanner 2000
+$R,$E,invalid                 | --format csv 24 36 8 10 720
+$R,$P,$E,invalid              | --format csv --print a4
+$R,$S,warning,$E,invalid      | --batch --format csv --scanner 2000
+$R,$P,$S,warning,$E,invalid   | --format csv --print a4 --scanner 4000
+EOF
+run "$work/kinds" --batch --scanner 2000
+[ "$(cat "$work/err")" = "velortin-calc: line 2: warning: the scan needs 2116.7 dpi, more than the scanner's 2000 dpi; the largest print at full detail is 7.56 x 11.34 in" ] ||
+    fail "batch warning: $(cat "$work/err")"
+
+# JSON of a result, a rejection, and odd bytes; CSV quoting.
 printf '1\t0\t2\t2\t24\t36\t8\t10\t1\001\351\303\251"\\\r\n\t\n1\t0\t2\t2\t24\t36\t8\t10\t720\n' >"$work/odd"
 run "$work/empty" --format json --original 35mm --print 8x10 --scanner 1000 && cp "$work/out" "$work/result"
 run "$work/empty" --format json 24 36 -5 10 720 && echo "$status" >"$work/rejected_status" && cp "$work/out" "$work/rejected"
-run "$work/scanned" --batch --format json --scanner 2000 && cp "$work/out" "$work/scanned_out" && cp "$work/err" "$work/scanned_err"
 run "$work/odd" --batch --format json && cp "$work/out" "$work/odd_json"
 run "$work/odd" --batch --format csv && cp "$work/out" "$work/odd_csv"
 run "$work/empty" --format csv 24 36 $'8,"\r\n' 10 720 && cp "$work/out" "$work/quoted"
@@ -102,7 +128,7 @@ python3 - "$work" <<'EOF' || fail "json and csv (see above)"
 import csv, io, json, sys
 w = sys.argv[1]
 def lines(name):
-    return [json.loads(l) for l in open(f"{w}/{name}", "rb").read().split(b"\n") if l]
+    return [json.loads(l.decode()) for l in open(f"{w}/{name}", "rb").read().split(b"\n") if l]
 def expect(what, got, want):
     if got != want:
         print(f"FAIL: {what}: expected {want!r}, got {got!r}"); sys.exit(1)
@@ -115,9 +141,6 @@ expect("result texts", [r[k] for k in ("scan_resolution", "scan_pixels", "fit", 
 expect("result warning", r["warning"], "the scan needs 1451.4 dpi, more than the scanner's 1000 dpi")
 expect("rejection", lines("rejected"), [{"error": "Physical dimensions must be > 0.0", "field": "output_width", "text": "-5"}])
 expect("rejection status", open(f"{w}/rejected_status").read().strip(), "1")
-s = lines("scanned_out")
-expect("batch scanner", ["warning" in s[0], "warning" in s[1], s[2]], [False, True, {"invalid": "index"}])
-expect("batch warning", open(f"{w}/scanned_err").read().startswith("velortin-calc: line 2: warning: the scan needs"), True)
 odd = lines("odd_json")
 expect("odd bytes", odd[0]["text"], '1\x01\xe9\xe9"\\\r')
 expect("odd lines", [odd[1], odd[2]["scan_pixels"], len(odd)], [{"invalid": "columns"}, "1646 x 2469", 3])
