@@ -55,16 +55,23 @@ int ReadImageFile(const char* path, ImageHeader* header, char* why, int size, ui
     if (!file)
         return Fail(3, std::strerror(errno), why, size);
     std::setvbuf(file, nullptr, _IONBF, 0);
+    // Past the end there is nothing to read, and a file system may refuse the seek.
+    uint64_t end = (uint64_t)status.st_size;
     unsigned char bytes[HEADER_WANT_MAX];
     int result;
     do {
         size_t got = 0;
-        if (SeekTo(file, header->at) == 0)
-            got = std::fread(bytes, 1, (size_t)header->want, file);
-        if (got < (size_t)header->want && !std::feof(file)) {
-            Fail(3, std::strerror(errno), why, size);
-            std::fclose(file);
-            return 3;
+        if (header->at < end) {
+            int failed = SeekTo(file, header->at);
+            if (!failed) {
+                got = std::fread(bytes, 1, (size_t)header->want, file);
+                failed = std::ferror(file);
+            }
+            if (failed) {
+                Fail(3, std::strerror(errno), why, size);
+                std::fclose(file);
+                return 3;
+            }
         }
         *bytesRead += got;
         result = ReadImageHeader(header, bytes, (int)got);

@@ -80,6 +80,7 @@ const Case CASES[] = {
     {"tiff-into-header.tif", 1, IMAGE_TIFF, 0, 0, IN_HEADER, 0},
     {"tiff-no-directory.tif", 1, IMAGE_TIFF, 0, 0, IN_HEADER, 0},
     {"bigtiff-far.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF offset past the end of any file", 0},
+    {"bigtiff-nearly-far.tif", 1, IMAGE_TIFF, 0, 0, TRUNCATED, 0},
     {"bigtiff-offset-4.tif", 1, IMAGE_TIFF, 0, 0, "a BigTIFF header with offsets other than 8 bytes", 0},
     {"tiff-huge-count.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF directory of over 4096 entries", 0},
     {"bigtiff-huge-count.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF directory of over 4096 entries", 0},
