@@ -37,6 +37,8 @@ const Case CASES[] = {
     {"pyramid.tif", 0, IMAGE_TIFF, 512, 384, "", 0},
     {"bigtiff.tif", 0, IMAGE_TIFF, 333, 222, "", 0},
     {"reduced-only.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF file of reduced-resolution images only", 0},
+    {"png-gama-first.png", 1, IMAGE_PNG, 0, 0, "a PNG that does not begin with its header", 0},
+    {"png-ihdr-14.png", 1, IMAGE_PNG, 0, 0, "a PNG header of the wrong length", 0},
     // Cut short; a JPEG cut after its frame header still has its size.
     {"png-cut-20.png", 1, IMAGE_PNG, 0, 0, TRUNCATED, 0},
     {"png-cut-5.png", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},

@@ -95,6 +95,10 @@ write("exif.jpg", {0: main[:2] + b"\xff\xe1" + struct.pack(">H", len(app1) + 2) 
 data = open(path("exif.jpg"), "rb").read()
 assert 0 < data.find(b"\xff\xc0") < 6 + len(app1), "the thumbnail's frame header comes first"
 
+png = open(path("photo.png"), "rb").read()
+write("png-gama-first.png", {0: png[:12] + b"gAMA" + png[16:]})
+write("png-ihdr-14.png", {0: png[:11] + b"\x0e" + png[12:]})
+
 # Cut short.
 cut("photo.png", "png-cut-20.png", 20)
 cut("photo.png", "png-cut-5.png", 5)
