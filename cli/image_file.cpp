@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,8 +29,7 @@ int SeekTo(FILE* file, uint64_t at) { return fseeko(file, (off_t)at, SEEK_SET); 
 int Fail(int status, const char* reason, char* why, int size)
 {
     CopyText(reason, why, size - 1);
-    if (why[0] >= 'A' && why[0] <= 'Z')
-        why[0] = (char)(why[0] - 'A' + 'a');
+    why[0] = (char)std::tolower((unsigned char)why[0]);
     return status;
 }
 
@@ -37,7 +37,7 @@ int Fail(int status, const char* reason, char* why, int size)
 
 int ReadImageFile(const char* path, ImageHeader* header, char* why, int size, uint64_t* bytesRead)
 {
-    uint64_t count = 0;
+    uint64_t count;
     if (!bytesRead)
         bytesRead = &count;
     *bytesRead = 0;
@@ -68,9 +68,9 @@ int ReadImageFile(const char* path, ImageHeader* header, char* why, int size, ui
                 failed = std::ferror(file);
             }
             if (failed) {
-                Fail(3, std::strerror(errno), why, size);
+                int error = errno;
                 std::fclose(file);
-                return 3;
+                return Fail(3, std::strerror(error), why, size);
             }
         }
         *bytesRead += got;

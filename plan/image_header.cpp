@@ -249,7 +249,6 @@ int ReadStart(ImageHeader* header, const unsigned char* bytes, int got)
 void StartImageHeader(ImageHeader* header)
 {
     *header = ImageHeader{};
-    header->problem = "";
     Ask(header, STEP_START, 0, START_WANT);
 }
 

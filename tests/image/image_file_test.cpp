@@ -41,9 +41,11 @@ const Case CASES[] = {
     {"png-ihdr-14.png", 1, IMAGE_PNG, 0, 0, "a PNG header of the wrong length", 0},
     // Cut short; a JPEG cut after its frame header still has its size.
     {"png-cut-20.png", 1, IMAGE_PNG, 0, 0, TRUNCATED, 0},
+    {"png-cut-8.png", 1, IMAGE_PNG, 0, 0, TRUNCATED, 0},
     {"png-cut-5.png", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},
     {"jpeg-cut-in-sof.jpg", 1, IMAGE_JPEG, 0, 0, TRUNCATED, 0},
     {"jpeg-cut-60.jpg", 1, IMAGE_JPEG, 0, 0, TRUNCATED, 0},
+    {"jpeg-cut-in-length.jpg", 1, IMAGE_JPEG, 0, 0, TRUNCATED, 0},
     {"jpeg-cut-after-sof.jpg", 0, IMAGE_JPEG, 641, 480, "", 0},
     {"tiff-cut-entries.tif", 1, IMAGE_TIFF, 0, 0, TRUNCATED, 0},
     {"tiff-cut-half.tif", 1, IMAGE_TIFF, 0, 0, TRUNCATED, 0},
@@ -78,18 +80,22 @@ const Case CASES[] = {
     {"tiff-no-height.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF image without a height", 0},
     {"tiff-loop.tif", 1, IMAGE_TIFF, 0, 0, LOOP, 0},
     {"tiff-self-loop.tif", 1, IMAGE_TIFF, 0, 0, LOOP, 0},
+    {"tiff-64-directories.tif", 0, IMAGE_TIFF, 640, 480, "", 0},
     {"tiff-past-end.tif", 1, IMAGE_TIFF, 0, 0, TRUNCATED, 0},
     {"tiff-into-header.tif", 1, IMAGE_TIFF, 0, 0, IN_HEADER, 0},
     {"tiff-no-directory.tif", 1, IMAGE_TIFF, 0, 0, IN_HEADER, 0},
     {"bigtiff-far.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF offset past the end of any file", 0},
     {"bigtiff-nearly-far.tif", 1, IMAGE_TIFF, 0, 0, TRUNCATED, 0},
     {"bigtiff-offset-4.tif", 1, IMAGE_TIFF, 0, 0, "a BigTIFF header with offsets other than 8 bytes", 0},
+    {"tiff-4096-entries.tif", 0, IMAGE_TIFF, 7, 5, "", 0},
+    {"tiff-4097-entries.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF directory of over 4096 entries", 0},
     {"tiff-huge-count.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF directory of over 4096 entries", 0},
     {"bigtiff-huge-count.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF directory of over 4096 entries", 0},
     // Not images, and what cannot be read.
     {"text.txt", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},
     {"empty.png", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},
     {"short.tif", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},
+    {"tiff-4-bytes.tif", 1, IMAGE_TIFF, 0, 0, TRUNCATED, 0},
     {"gif.gif", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},
     {"folder", 3, IMAGE_UNKNOWN, 0, 0, "is a directory", 0},
     {"missing.png", 3, IMAGE_UNKNOWN, 0, 0, "no such file or directory", 0},
@@ -102,7 +108,7 @@ TEST(ImageFile, ReadsEachFile)
     for (const Case& c : CASES) {
         ImageHeader header;
         char why[128] = "unchanged";
-        uint64_t bytes = 0;
+        uint64_t bytes = 12345;
         int result = ReadImageFile(PathOf(c.file).c_str(), &header, why, sizeof why, &bytes);
         EXPECT_EQ(c.result, result) << c.file << ": " << why;
         EXPECT_EQ(c.format, header.format) << c.file;
@@ -114,6 +120,9 @@ TEST(ImageFile, ReadsEachFile)
         }
         if (c.limit) {
             EXPECT_LE(bytes, c.limit) << c.file << " read " << bytes << " bytes";
+        }
+        if (c.result == 3) {
+            EXPECT_EQ(0u, bytes) << c.file;
         }
     }
 }
@@ -128,6 +137,16 @@ TEST(ImageFile, RefusesDevices)
     EXPECT_STREQ("not a regular file", why);
 }
 #endif
+
+// A PNG's size is in its first 24 bytes, and they are all that is read.
+TEST(ImageFile, CountsTheBytesRead)
+{
+    ImageHeader header;
+    char why[64];
+    uint64_t bytes = 0;
+    EXPECT_EQ(0, ReadImageFile(PathOf("photo.png").c_str(), &header, why, sizeof why, &bytes));
+    EXPECT_EQ(24u, bytes);
+}
 
 TEST(ImageFile, ReasonFitsItsRoom)
 {
