@@ -211,31 +211,25 @@ int ReadTiffHeader(ImageHeader* header, const unsigned char* bytes, int got)
 
 int ReadStart(ImageHeader* header, const unsigned char* bytes, int got)
 {
-    static const unsigned char PNG[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    static const unsigned char IHDR[4] = {'I', 'H', 'D', 'R'};
-    int png = got >= 8;
-    for (int i = 0; png && i < 8; i++)
-        png = bytes[i] == PNG[i];
-    if (png) {
+    if (got >= 8 && BigEndian(bytes, 8) == 0x89504E470D0A1A0Au) {  // "\x89PNG\r\n\x1A\n"
         header->format = IMAGE_PNG;
         if (got < START_WANT)
             return Finish(header, HEADER_TRUNCATED, TRUNCATED);
-        for (int i = 0; i < 4; i++) {
-            if (bytes[12 + i] != IHDR[i])
-                return Finish(header, HEADER_DAMAGED, "a PNG that does not begin with its header");
-        }
+        if (BigEndian(bytes + 12, 4) != 0x49484452u)  // "IHDR"
+            return Finish(header, HEADER_DAMAGED, "a PNG that does not begin with its header");
         if (BigEndian(bytes + 8, 4) != 13)
             return Finish(header, HEADER_DAMAGED, "a PNG header of the wrong length");
         header->width = (uint32_t)BigEndian(bytes + 16, 4);
         header->height = (uint32_t)BigEndian(bytes + 20, 4);
         return Finish(header, HEADER_DONE, "");
     }
-    if (got >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+    if (got >= 3 && BigEndian(bytes, 3) == 0xFFD8FF) {
         header->format = IMAGE_JPEG;
         return Ask(header, STEP_JPEG_MARKER, 2, MARKER_WANT);
     }
-    if (got >= 4 && bytes[0] == bytes[1] && (bytes[0] == 'I' || bytes[0] == 'M')) {
-        header->little = bytes[0] == 'I';
+    uint64_t order = got >= 4 ? BigEndian(bytes, 2) : 0;
+    if (order == 0x4949 || order == 0x4D4D) {  // "II" or "MM"
+        header->little = order == 0x4949;
         uint64_t version = TiffNumber(header, bytes + 2, 2);
         header->big = version == 43;
         if (version == 42 || version == 43)

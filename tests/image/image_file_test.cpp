@@ -4,6 +4,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "cli/image_file.h"
 
@@ -73,6 +76,7 @@ const Case CASES[] = {
     {"bigtiff-reduced.tif", 0, IMAGE_TIFF, 808, 606, "", 0},
     {"scan-2gb.tif", 0, IMAGE_TIFF, 19000, 19000, "", 1024},
     {"scan-6gb.tif", 0, IMAGE_TIFF, 40000, 25000, "", 1024},
+    {"bigtiff-widest.tif", 0, IMAGE_TIFF, 4294967295u, 9, "", 0},
     {"bigtiff-wide.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF image size too large for 32 bits", 0},
     {"tiff-long8.tif", 1, IMAGE_TIFF, 0, 0, NOT_ONE, 0},
     {"tiff-rational.tif", 1, IMAGE_TIFF, 0, 0, NOT_ONE, 0},
@@ -136,9 +140,28 @@ TEST(ImageFile, RefusesDevices)
     EXPECT_EQ(3, ReadImageFile("/dev/zero", &header, why, sizeof why, nullptr));
     EXPECT_STREQ("not a regular file", why);
 }
+
+// A file that is there but cannot be opened, even by root: no descriptor is left.
+TEST(ImageFile, SaysWhyItCannotOpen)
+{
+    rlimit saved, none;
+    ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &saved));
+    none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &none));
+    ImageHeader header;
+    char why[64];
+    uint64_t bytes = 1;
+    int result = ReadImageFile(PathOf("photo.png").c_str(), &header, why, sizeof why, &bytes);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(3, result);
+    EXPECT_STREQ("too many open files", why);
+    EXPECT_EQ(0u, bytes);
+}
 #endif
 
-// A PNG's size is in its first 24 bytes, and they are all that is read.
+// A PNG's size is in its first 24 bytes, and they are all that is read; an empty file
+// gives nothing.
 TEST(ImageFile, CountsTheBytesRead)
 {
     ImageHeader header;
@@ -146,6 +169,8 @@ TEST(ImageFile, CountsTheBytesRead)
     uint64_t bytes = 0;
     EXPECT_EQ(0, ReadImageFile(PathOf("photo.png").c_str(), &header, why, sizeof why, &bytes));
     EXPECT_EQ(24u, bytes);
+    EXPECT_EQ(1, ReadImageFile(PathOf("empty.png").c_str(), &header, why, sizeof why, &bytes));
+    EXPECT_EQ(0u, bytes);
 }
 
 TEST(ImageFile, ReasonFitsItsRoom)
