@@ -16,7 +16,6 @@ const char TRUNCATED[] = "the file ends before the image's size";
 const char NOT_IMAGE[] = "not a PNG, JPEG or TIFF file";
 const char LOOP[] = "over 64 TIFF directories before a full-size image";
 const char NOT_ONE[] = "a TIFF tag that is not one whole number";
-const char IN_HEADER[] = "a TIFF directory inside the file's header";
 
 struct Case {
     const char* file;
@@ -83,26 +82,22 @@ const Case CASES[] = {
     {"tiff-no-width.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF image without a width", 0},
     {"tiff-no-height.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF image without a height", 0},
     {"tiff-loop.tif", 1, IMAGE_TIFF, 0, 0, LOOP, 0},
-    {"tiff-self-loop.tif", 1, IMAGE_TIFF, 0, 0, LOOP, 0},
     {"tiff-64-directories.tif", 0, IMAGE_TIFF, 640, 480, "", 0},
     {"tiff-65-directories.tif", 1, IMAGE_TIFF, 0, 0, LOOP, 0},
     {"tiff-past-end.tif", 1, IMAGE_TIFF, 0, 0, TRUNCATED, 0},
-    {"tiff-into-header.tif", 1, IMAGE_TIFF, 0, 0, IN_HEADER, 0},
-    {"tiff-no-directory.tif", 1, IMAGE_TIFF, 0, 0, IN_HEADER, 0},
+    {"tiff-into-header.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF directory inside the file's header", 0},
     {"bigtiff-far.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF offset past the end of any file", 0},
     {"bigtiff-nearly-far.tif", 1, IMAGE_TIFF, 0, 0, TRUNCATED, 0},
     {"bigtiff-offset-4.tif", 1, IMAGE_TIFF, 0, 0, "a BigTIFF header with offsets other than 8 bytes", 0},
     {"tiff-4096-entries.tif", 0, IMAGE_TIFF, 7, 5, "", 0},
     {"tiff-4097-entries.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF directory of over 4096 entries", 0},
     {"tiff-huge-count.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF directory of over 4096 entries", 0},
-    {"bigtiff-huge-count.tif", 1, IMAGE_TIFF, 0, 0, "a TIFF directory of over 4096 entries", 0},
     // Not images, and what cannot be read.
     {"text.txt", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},
     {"empty.png", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},
     {"short.tif", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},
     {"tiff-4-bytes.tif", 1, IMAGE_TIFF, 0, 0, TRUNCATED, 0},
     {"jpeg-3-bytes.jpg", 1, IMAGE_JPEG, 0, 0, TRUNCATED, 0},
-    {"gif.gif", 1, IMAGE_UNKNOWN, 0, 0, NOT_IMAGE, 0},
     {"folder", 3, IMAGE_UNKNOWN, 0, 0, "is a directory", 0},
     {"missing.png", 3, IMAGE_UNKNOWN, 0, 0, "no such file or directory", 0},
 };

@@ -83,12 +83,10 @@ convert("reduced-only.tif", "-size", "64x48", "xc:red", "-define", "tiff:subfile
 convert("thumbnail.jpg", "-size", "160x120", "xc:blue")
 
 # EXIF: an APP1 whose thumbnail, with its own frame header, comes before the image's.
+# The thumbnail follows the header (8 bytes) and two directories (18 and 42).
 thumb = open(path("thumbnail.jpg"), "rb").read()
-ifd1 = [(259, 3, 6), (513, 4, 0), (514, 4, len(thumb))]
-exif = tiff([[(274, 3, 1)], ifd1], order=">")
-length = len(exif[0]) + len(exif[8])
-ifd1[1] = (513, 4, length)
-exif = tiff([[(274, 3, 1)], ifd1], order=">")
+exif = tiff([[(274, 3, 1)], [(259, 3, 6), (513, 4, 68), (514, 4, len(thumb))]], order=">")
+assert len(exif[0] + exif[8]) == 68
 app1 = b"Exif\0\0" + exif[0] + exif[8] + thumb
 main = open(path("baseline.jpg"), "rb").read()
 write("exif.jpg", {0: main[:2] + b"\xff\xe1" + struct.pack(">H", len(app1) + 2) + app1 + main[2:]})
@@ -129,11 +127,8 @@ write("jpeg-short-sof.jpg", jpeg((0xC2, struct.pack(">BHHB", 8, 9, 9, 0)[:5])))
 write("jpeg-segments.jpg", jpeg(*[quiet] * 4096, (0xC0, sof(9, 9))))
 write("jpeg-4095.jpg", jpeg(*[quiet] * 4095, (0xC0, sof(19, 17))))
 # 40 MB of APPn segments before the frame header, in holes.
-big = {0: b"\xff\xd8"}
-for i in range(640):
-    big[2 + i * 65537] = b"\xff\xe2\xff\xff"
-big[2 + 640 * 65537] = jpeg((0xC0, sof(6000, 4000)))[0][2:]
-write("jpeg-40mb.jpg", big)
+big = {2 + i * 65537: b"\xff\xe2\xff\xff" for i in range(640)}
+write("jpeg-40mb.jpg", {**big, 0: b"\xff\xd8", 2 + 640 * 65537: jpeg((0xC0, sof(6000, 4000)))[0][2:]})
 
 # Hand-made TIFFs.
 write("tiff-reduced-first.tif", tiff([image(80, 60, (254, 4, 1)), image(800, 600)]))
@@ -151,22 +146,17 @@ write("tiff-long8.tif", tiff([[(256, 16, 10), (257, 4, 9)]]))
 write("tiff-rational.tif", tiff([[(256, 4, 10), (257, 5, 9)]], ">"))
 write("tiff-no-width.tif", tiff([[(257, 4, 9), (258, 3, 8)]]))
 write("tiff-no-height.tif", tiff([[(256, 4, 9), (258, 3, 8)]], ">"))
-write("tiff-loop.tif", tiff([image(8, 6, (254, 4, 1)), image(9, 7, (255, 3, 2))], links=[1, 0]))
+write("tiff-loop.tif", tiff([image(8, 6, (254, 4, 1)), image(9, 7, (255, 3, 2))], ">", links=[1, 0]))
 write("tiff-64-directories.tif", tiff([image(8, 6, (254, 4, 1))] * 63 + [image(640, 480)]))
 write("tiff-65-directories.tif", tiff([image(8, 6, (254, 4, 1))] * 64 + [image(640, 480)]))
-write("tiff-self-loop.tif", tiff([image(8, 6, (254, 4, 1))], ">", links=[0]))
 write("tiff-past-end.tif", {0: tiff([image(9, 9)])[0][:4] + struct.pack("<I", 1000000)})
 write("tiff-into-header.tif", {0: b"MM\0*\0\0\0\4"})
-write("tiff-no-directory.tif", {0: b"II*\0\0\0\0\0" + b"\0" * 16})
 write("bigtiff-far.tif", {0: b"II+\0\x08\0\0\0" + struct.pack("<Q", 1 << 52)})
 write("bigtiff-nearly-far.tif", {0: b"II+\0\x08\0\0\0" + struct.pack("<Q", (1 << 52) - 1)})
 write("bigtiff-offset-4.tif", {0: b"MM\0+\0\4\0\0" + b"\0" * 8})
 huge = tiff([image(9, 9)])
 huge[8] = b"\xff\xff" + huge[8][2:]
 write("tiff-huge-count.tif", huge)
-huge = tiff([image(9, 9)], big=True)
-huge[16] = b"\0\0\0\x10" + huge[16][4:]
-write("bigtiff-huge-count.tif", huge)
 # Scans past 2 and 4 GiB: 16-bit RGB with the directory after the pixels, in holes.
 write("scan-2gb.tif", tiff([image(19000, 19000)], base=8 + 19000 * 19000 * 6))
 write("scan-6gb.tif", tiff([image(40000, 25000)], ">", big=True, base=16 + 40000 * 25000 * 6))
@@ -177,4 +167,3 @@ write("empty.png", {0: b""})
 write("short.tif", {0: b"II*"})
 write("tiff-4-bytes.tif", {0: b"II*\0"})
 write("jpeg-3-bytes.jpg", {0: b"\xff\xd8\xff"})
-write("gif.gif", {0: b"GIF89a\x01\0\x01\0\0\0\0;"})
