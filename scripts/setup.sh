@@ -6,8 +6,9 @@
 # Chromium (with the browser tests' npm packages as their lock file pins them); package:
 # build the four packages and check them; test: the native builds' compilers, sanitizers,
 # fuzzer and libraries, Wine's 64-bit half for the tests' 64-bit prefix (a large download
-# that running the window does without), xdotool for scripts/screenshots.sh, and Firefox
-# and WebKitGTK's driver, in which the browser tests run the page beside Chromium.
+# that running the window does without), xdotool for scripts/screenshots.sh, Firefox and
+# WebKitGTK's driver, in which the browser tests run the page beside Chromium, and
+# ImageMagick and Python, which make the image files that the header tests read.
 # Idempotent: when everything asked for is there it only checks and returns.
 set -euo pipefail
 
@@ -18,7 +19,7 @@ declare -A group=(
     [web]="cmake ninja-build python3 emscripten chromium"
     [package]="cmake ninja-build g++ nsis lintian help2man zip unzip dpkg-dev man-db"
     [test]="cmake ninja-build g++ clang libclang-rt-14-dev googletest libbenchmark-dev wine64
-            xdotool xvfb firefox-esr webkit2gtk-driver"
+            xdotool xvfb firefox-esr webkit2gtk-driver imagemagick python3"
 )
 wanted=()
 for name in "${@:-all}"; do
