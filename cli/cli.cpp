@@ -3,10 +3,12 @@
 #include "cli/cli.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "cli/batch.h"
 #include "cli/options.h"
+#include "cli/pixels.h"
 #include "cli/shortest_text.h"
 
 namespace {
@@ -15,10 +17,13 @@ const char HELP[] =
     "Usage: velortin-calc [OPTION]... IN-WIDTH IN-HEIGHT OUT-WIDTH DISTANCE RESOLUTION\n"
     "  or:  velortin-calc [OPTION]... [--original SIZE] [--print SIZE] [--fit FIT]\n"
     "  or:  velortin-calc --batch [--format F] [--scanner DPI] < LINES\n"
+    "  or:  velortin-calc [OPTION]... --pixels WxH | --image FILE...\n"
     "Works out the resolution to scan an original at for a print, as Velortin's\n"
     "window does: from the window's five field texts, or from named values, of\n"
     "which at least one of --original, --print, --output-width, --distance and\n"
     "--resolution is given and the others keep the window's start-up values.\n"
+    "For an image you already have, it works out how large it prints with full\n"
+    "detail, and how it prints on --print or on each named print.\n"
     "\n"
     "Options:\n"
     "  --printer continuous|dithered|press\n"
@@ -40,6 +45,9 @@ const char HELP[] =
     "  --scanner DPI      the scanner's optical resolution: adds the largest print at\n"
     "                     full detail, and warns on standard error when the scan\n"
     "                     needs more\n"
+    "  --pixels WxH       an image's width and height in pixels, such as 6000x4000\n"
+    "  --image FILE...    the pixel size read from each file's header (PNG, JPEG or\n"
+    "                     TIFF); the arguments after it are more files\n"
     "  --format F         text (the default), tsv (the default with --batch), csv or\n"
     "                     json (JSON Lines with --batch)\n"
     "  --batch            one calculation for each line of standard input\n"
@@ -54,7 +62,18 @@ const char HELP[] =
     "field) or INVALID and why; in csv a row after the header, in json an object (with\n"
     "\"error\" or \"invalid\" for those), in text a paragraph.\n"
     "\n"
-    "Exit status: 0 done, 1 a field rejected, 2 usage error, 3 input or output failed.\n"
+    "For an image, json gives an object for each image: file (with --image),\n"
+    "image_pixels_x and _y, print_dpi (what full detail needs), largest_print_width\n"
+    "and _height, then with --print the print's fit, sizes, border and crop (in\n"
+    "pixels), image_ppi, full_detail and full_detail_from (the viewing distance from\n"
+    "which the eye needs no more, or null), and without it \"prints\": one object\n"
+    "for each named print with print, image_ppi, full_detail and full_detail_from.\n"
+    "csv and tsv have the same cells, one row for each print. A file that cannot be\n"
+    "read, or is no image, is told on standard error and the others are answered.\n"
+    "\n"
+    "Exit status: 0 done, 1 a field rejected, or a file no image or of no size a\n"
+    "print is planned for (0 or over 1,000,000 pixels), 2 usage error, 3 input or\n"
+    "output failed.\n"
     "\n"
     "Examples:\n"
     "A 35 mm frame to an 8x10 print on a 1440 dpi inkjet:\n"
@@ -62,6 +81,10 @@ const char HELP[] =
     "\n"
     "A 6x7 frame filling an A3 print, from a 4000 dpi film scanner:\n"
     "  $ velortin-calc --original 6x7 --print a3 --fit fill --scanner 4000\n"
+    "\n"
+    "How a camera's 6000 x 4000 pixels print on A3, and a folder of scans on 8x10:\n"
+    "  $ velortin-calc --pixels 6000x4000 --print a3\n"
+    "  $ velortin-calc --print 8x10 --format csv --image *.tif\n"
     "\n"
     "The frames of a roll of 35 mm film to prints 5, 7 and 10 inches wide, as JSON:\n"
     "  $ printf '1\\t0\\t2\\t2\\t36\\t24\\t%s\\t10\\t1440\\n' 5 7 10 | velortin-calc --batch --format json\n";
@@ -122,28 +145,43 @@ int RunSingle(const CliOptions* o, FILE* out, FILE* err)
     return status;
 }
 
+int Run(int argc, char** argv, CliOptions* o, char* message, FILE* in, FILE* out, FILE* err)
+{
+    if (ParseOptions(argc, argv, o, message)) {
+        std::fputs("velortin-calc: ", err);
+        std::fputs(message, err);
+        std::fputs("\nRun 'velortin-calc --help' for usage.\n", err);
+        return 2;
+    }
+    if (o->help || o->version) {
+        std::fputs(o->help ? HELP : VERSION, out);
+        if (std::fflush(out) == 0 && !std::ferror(out))
+            return 0;
+        std::fputs("velortin-calc: cannot write the help\n", err);
+        return 3;
+    }
+    if (o->batch)
+        return RunBatch(in, out, err, o->format == FORMAT_NOT_GIVEN ? FORMAT_TSV : o->format,
+                        o->scannerDpi > 0 ? &o->scannerDpi : nullptr);
+    if (o->pixels[0] > 0 || o->imageCount)
+        return RunPixels(o, out, err);
+    return RunSingle(o, out, err);
+}
+
 }  // namespace
 
 int RunCalc(int argc, char** argv, FILE* in, FILE* out, FILE* err)
 {
     CliOptions options;
     char message[MESSAGE_MAX];
-    if (ParseOptions(argc, argv, &options, message)) {
-        std::fputs("velortin-calc: ", err);
-        std::fputs(message, err);
-        std::fputs("\nRun 'velortin-calc --help' for usage.\n", err);
-        return 2;
-    }
-    if (options.help || options.version) {
-        std::fputs(options.help ? HELP : VERSION, out);
-        if (std::fflush(out) == 0 && !std::ferror(out))
-            return 0;
-        std::fputs("velortin-calc: cannot write the help\n", err);
+    // Any argument may be an image's file.
+    options.images = (const char**)std::malloc(sizeof(const char*) * (size_t)(argc > 0 ? argc : 1));
+    if (!options.images) {
+        std::fputs("velortin-calc: out of memory\n", err);
         return 3;
     }
-    if (options.batch)
-        return RunBatch(in, out, err,
-                        options.format == FORMAT_NOT_GIVEN ? FORMAT_TSV : options.format,
-                        options.scannerDpi > 0 ? &options.scannerDpi : nullptr);
-    return RunSingle(&options, out, err);
+    int status = Run(argc, argv, &options, message, in, out, err);
+    std::free(options.images);
+    return status;
 }
+

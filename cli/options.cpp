@@ -11,7 +11,10 @@ namespace {
 
 // A resolution is read per inch and held per millimetre, as the resolution field is; a
 // scanner's dpi is held as given.
-enum ValueKind { VALUE_NONE, VALUE_CHOICE, VALUE_SIZE, VALUE_LENGTH, VALUE_RESOLUTION, VALUE_DPI };
+enum ValueKind {
+    VALUE_NONE, VALUE_CHOICE, VALUE_SIZE, VALUE_LENGTH, VALUE_RESOLUTION, VALUE_DPI,
+    VALUE_PIXELS, VALUE_FILE
+};
 
 struct Option {
     const char* name;
@@ -27,7 +30,7 @@ struct Option {
 
 const char* const FORMAT_NAMES[] = {"text", "tsv", "csv", "json"};
 
-enum { OPTION_COUNT = 16 };
+enum { OPTION_COUNT = 18 };
 
 // The table, pointing into o; "--" sets *ended.
 void OptionTable(CliOptions* o, int* ended, Option table[OPTION_COUNT])
@@ -46,6 +49,8 @@ void OptionTable(CliOptions* o, int* ended, Option table[OPTION_COUNT])
         {"--distance", VALUE_LENGTH, 0, nullptr, &p->distance, nullptr, nullptr, 0},
         {"--resolution", VALUE_RESOLUTION, 0, nullptr, &p->resolution, nullptr, nullptr, 0},
         {"--scanner", VALUE_DPI, 1, nullptr, &o->scannerDpi, nullptr, nullptr, 0},
+        {"--pixels", VALUE_PIXELS, 0, nullptr, o->pixels, nullptr, nullptr, 0},
+        {"--image", VALUE_FILE, 0, nullptr, nullptr, nullptr, nullptr, 0},
         {"--format", VALUE_CHOICE, 1, &o->format, nullptr, FORMAT_NAMES, nullptr, 4},
         {"--batch", VALUE_NONE, 1, &o->batch, nullptr, nullptr, nullptr, 0},
         {"--help", VALUE_NONE, 1, &o->help, nullptr, nullptr, nullptr, 0},
@@ -95,10 +100,15 @@ const char* const SIZE_PROBLEMS[] = {
 const char* const NUMBER_PROBLEMS[] = {nullptr, TOO_LONG,
                                        "%s: '%s' is not a number greater than zero"};
 
-int ReadValue(const Option* option, const char* text, char* message)
+int ReadValue(const Option* option, const char* text, CliOptions* o, char* message)
 {
     const char* problem = nullptr;
     switch (option->value) {
+    case VALUE_FILE: o->images[o->imageCount++] = text; break;
+    case VALUE_PIXELS:
+        if (ReadPixelsText(text, option->number))
+            problem = "%s: '%s' is not WxH in whole pixels from 1 to 1,000,000 (as in 6000x4000)";
+        break;
     case VALUE_CHOICE:
         *option->index = FindName(option->names, option->count, text);
         if (*option->index < 0)
@@ -123,6 +133,24 @@ int ReadValue(const Option* option, const char* text, char* message)
     return Fail(message, problem, option->name, text, more);
 }
 
+// An image's pixels, from --pixels or --image, go with the print, the printer, the
+// distance and the units; returns the first option given that they do not go with.
+const char* NotWithImage(const CliOptions* o)
+{
+    const Plan* p = &o->plan;
+    if (o->pixels[0] > 0 && o->imageCount)
+        return "--image";
+    if (p->original[0] > 0)
+        return "--original";
+    if (p->outputWidth > 0)
+        return "--output-width";
+    if (o->scannerDpi > 0)
+        return "--scanner";
+    if (o->batch)
+        return "--batch";
+    return o->fieldCount ? "field texts" : nullptr;
+}
+
 // What the options say together; notWithBatch is the first option given that a batch
 // does not take.
 int CheckTogether(const CliOptions* o, const char* notWithBatch, char* message)
@@ -130,6 +158,12 @@ int CheckTogether(const CliOptions* o, const char* notWithBatch, char* message)
     const Plan* p = &o->plan;
     int named = p->original[0] > 0 || p->print[0] > 0 || p->outputWidth > 0 || p->distance > 0 ||
                 p->resolution > 0;
+    int image = o->pixels[0] > 0 || o->imageCount > 0;
+    const char* notWithImage = image ? NotWithImage(o) : nullptr;
+    if (notWithImage)
+        return Fail(message, "%s: not with %s; an image goes with --print, --fit, --printer, "
+                             "--resolution, --distance and the units",
+                    o->pixels[0] > 0 ? "--pixels" : "--image", notWithImage);
     const char* problem = nullptr;
     if (o->batch && (notWithBatch || o->fieldCount))
         problem = "--batch reads its values from its lines; only --format and --scanner go with it";
@@ -141,7 +175,7 @@ int CheckTogether(const CliOptions* o, const char* notWithBatch, char* message)
         problem = "--fit needs --print";
     if (problem)
         return Fail(message, "%s", problem);
-    if (o->batch || o->fieldCount == 5 || (named && o->fieldCount == 0))
+    if (o->batch || o->fieldCount == 5 || (named && o->fieldCount == 0) || image)
         return 0;
     char count[16];
     FormatInt(o->fieldCount, count);
@@ -167,10 +201,12 @@ int ParseOptions(int argc, char** argv, CliOptions* o, char* message)
         } else if (option) {
             if (i + 1 >= argc)
                 return Fail(message, "%s needs a value", arg);
-            if (ReadValue(option, argv[++i], message))
+            if (ReadValue(option, argv[++i], o, message))
                 return 1;
         } else if (!ended && arg[0] == '-' && arg[1] == '-') {
             return Fail(message, "unknown option '%s'", arg);
+        } else if (o->imageCount) {
+            o->images[o->imageCount++] = arg;
         } else if (o->fieldCount == 5) {
             return Fail(message, "too many field texts: '%s' after the five", arg);
         } else {

@@ -17,9 +17,14 @@ struct CliOptions {
     // Input width, input height, output width, viewing distance, printer resolution.
     const char* fields[5] = {};
     int fieldCount = 0;
+    double pixels[2] = {};  // an image's, from --pixels; 0 when not given
+    // The files of --image and the texts after it; room for every argument, the caller's.
+    const char** images = nullptr;
+    int imageCount = 0;
 };
 
-// Reads the arguments after argv[0]. Returns 0 when they form a command, or 1 with a
-// one-line message in message (MESSAGE_MAX bytes) naming the option and the value. Only
-// the options of the table are options, so texts such as "-5" are field texts.
+// Reads the arguments after argv[0]; options->images must have room for argc files.
+// Returns 0 when they form a command, or 1 with a one-line message in message
+// (MESSAGE_MAX bytes) naming the option and the value. Only the options of the table are
+// options, so texts such as "-5" are field texts, or after --image more files.
 int ParseOptions(int argc, char** argv, CliOptions* options, char* message);

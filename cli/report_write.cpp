@@ -294,6 +294,35 @@ void WriteText(OutBuffer* out, const Report* r)
 
 }  // namespace
 
+void PutJsonText(OutBuffer* out, const char* text)
+{
+    Room room;
+    OpenRoom(&room, out);
+    *room.p++ = '"';
+    PutText(&room, text, JsonPiece);
+    *room.p++ = '"';
+    CloseRoom(&room);
+}
+
+void PutCsvText(OutBuffer* out, const char* text)
+{
+    Room room;
+    OpenRoom(&room, out);
+    int quoted = std::strpbrk(text, ",\"\r\n") != nullptr;
+    if (quoted)
+        *room.p++ = '"';
+    PutText(&room, text, CsvPiece);
+    if (quoted)
+        *room.p++ = '"';
+    CloseRoom(&room);
+}
+
+void PutNumber(OutBuffer* out, double value, const char* nonFinite)
+{
+    char* place = OutReserve(out, SHORTEST_TEXT_MAX);
+    OutCommit(out, (size_t)(Number(place, value, nonFinite) - place));
+}
+
 void WriteHeader(OutBuffer* out, int format, const ReportColumns* columns)
 {
     if (format != FORMAT_CSV)

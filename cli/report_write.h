@@ -20,3 +20,10 @@ void WriteReport(OutBuffer* out, int format, const ReportColumns* columns, const
 // With a warning in the report, the line that tells it on standard error; where is "" or
 // names the batch line.
 void WriteWarning(OutBuffer* err, const Report* report, const char* where);
+
+// The pieces of the JSON and CSV lines, for answers of other shapes: a text as a JSON
+// string, quotes included, or as a CSV cell, quoted where needed; a number as its shortest
+// text, or nonFinite.
+void PutJsonText(OutBuffer* out, const char* text);
+void PutCsvText(OutBuffer* out, const char* text);
+void PutNumber(OutBuffer* out, double value, const char* nonFinite);

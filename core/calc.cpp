@@ -75,11 +75,16 @@ int ReadInputs(CalcRecord* record, FieldIo* io)
     return 0;
 }
 
-void ComputeRecord(CalcRecord* r, FieldIo* io)
+double UsableResolution(const CalcRecord* r)
 {
     double printer = r->printerRes * PRINTER_FACTOR[ValidIndex(r->printerType, PRINTER_COUNT)];
     double eye = (TEN_INCHES / r->viewDistance) * EYE_LIMIT;
-    double usable = eye < printer ? eye : printer;
+    return eye < printer ? eye : printer;
+}
+
+void ComputeRecord(CalcRecord* r, FieldIo* io)
+{
+    double usable = UsableResolution(r);
     r->outputHeight = (r->inputHeight / r->inputWidth) * r->outputWidth;
     r->scanRes = (r->outputWidth / r->inputWidth) * usable;
     r->scanPixelsX = r->scanRes * r->inputWidth;

@@ -62,6 +62,9 @@ protected:
 // accepted; 1 when rejected, the value then left unconverted as the reader stored it.
 int ReadFieldText(const char* text, double factor, double* value);
 int ReadInputs(CalcRecord* record, FieldIo* io);
+// What a print carries, per millimetre: the smaller of the printer's usable resolution and
+// the eye's limit at the viewing distance. The scan resolution is this times the enlargement.
+double UsableResolution(const CalcRecord* record);
 // The step after reading, on a record whose five values are already set: the formula,
 // ShowResults, then the disabling of Compute. ComputeScan is ReadInputs followed by this.
 void ComputeRecord(CalcRecord* record, FieldIo* io);

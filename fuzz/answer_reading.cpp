@@ -113,28 +113,56 @@ int Number(Json* j)
 
 }  // namespace
 
-int ReadJsonObject(const char* p, const char* end, std::vector<JsonMember>* members)
+namespace {
+
+int Object(Json* j, std::vector<JsonMember>* members, int nested);
+
+// A member's value: a string, a number, true, false or null, or at the top an array of
+// flat objects, which is kept as written.
+int Value(Json* j, JsonMember* m, int nested)
 {
-    Json j = {(const unsigned char*)p, (const unsigned char*)end};
+    const unsigned char* start = j->p;
+    if (Peek(j) == '"')
+        return String(j, &m->value);
+    if (Take(j, "null"))
+        return 0;
+    if (!Take(j, "true") && !Take(j, "false")) {
+        if (!nested && Take(j, "[")) {
+            std::vector<JsonMember> inner;
+            do {
+                if (Object(j, &inner, 1))
+                    return 1;
+            } while (Take(j, ","));
+            if (!Take(j, "]"))
+                return 1;
+        } else if (Number(j)) {
+            return 1;
+        }
+    }
+    m->value.assign((const char*)start, (size_t)(j->p - start));
+    return 0;
+}
+
+int Object(Json* j, std::vector<JsonMember>* members, int nested)
+{
     members->clear();
-    if (!Take(&j, "{"))
+    if (!Take(j, "{"))
         return 1;
     do {
         JsonMember m;
-        if (String(&j, &m.key) || !Take(&j, ":"))
+        if (String(j, &m.key) || !Take(j, ":") || Value(j, &m, nested))
             return 1;
-        const unsigned char* start = j.p;
-        if (Peek(&j) == '"') {
-            if (String(&j, &m.value))
-                return 1;
-        } else if (!Take(&j, "null")) {
-            if (Number(&j))
-                return 1;
-            m.value.assign((const char*)start, (size_t)(j.p - start));
-        }
         members->push_back(m);
-    } while (Take(&j, ","));
-    return Take(&j, "}") && j.p == j.end ? 0 : 1;
+    } while (Take(j, ","));
+    return Take(j, "}") ? 0 : 1;
+}
+
+}  // namespace
+
+int ReadJsonObject(const char* p, const char* end, std::vector<JsonMember>* members)
+{
+    Json j = {(const unsigned char*)p, (const unsigned char*)end};
+    return Object(&j, members, 0) || j.p != j.end;
 }
 
 int ReadCsv(const char* p, const char* end, std::vector<std::vector<std::string>>* rows)

@@ -11,9 +11,9 @@
 struct JsonMember {
     std::string key, value;
 };
-// Reads [p, end) as exactly one flat JSON object, without spaces, whose values are strings,
-// numbers or null, as velortin-calc writes them; returns 0 with its members, or 1 when it
-// is not one. A \u00XX escape reads as byte XX, the Latin-1 reading of a byte that is not
+// Reads [p, end) as exactly one JSON object, without spaces, whose values are strings,
+// numbers, true, false or null, or an array of such flat objects (kept as written), as
+// velortin-calc writes them; returns 0 with its members, or 1 when it is not one. A \u00XX escape reads as byte XX, the Latin-1 reading of a byte that is not
 // UTF-8, and UTF-8 as its own bytes.
 int ReadJsonObject(const char* p, const char* end, std::vector<JsonMember>* members);
 

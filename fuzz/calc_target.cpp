@@ -183,6 +183,8 @@ void CheckOption(const std::string& input)
     // As an argument, the value ends at a NUL.
     std::string value = newline == std::string::npos ? "" : input.c_str() + newline + 1;
     CliOptions options;
+    const char* images[3];
+    options.images = images;
     char message[MESSAGE_MAX];
     std::memset(message, 0x5a, sizeof message);
     char* argv[] = {(char*)"velortin-calc", &name[0], &value[0], nullptr};
@@ -204,6 +206,10 @@ void CheckOption(const std::string& input)
     std::string number = value.substr(0, unit < 0 ? 0 : length);
     size_t x = number.find('x');
     const Plan* plan = &options.plan;
+    // Accepted pixels are whole, from 1 to a million on each side.
+    for (double side : options.pixels)
+        if (name == "--pixels" && !(side >= 1 && side <= 1e6 && side == std::floor(side)))
+            CalcFail("pixels are whole and from 1 to 1,000,000", name + " " + value);
     if (name == "--resolution")
         whole(value, PER_INCH_TO_PER_MM, plan->resolution);
     else if (unit >= 0 && (name == "--output-width" || name == "--distance"))
@@ -244,8 +250,10 @@ void CheckCommandLine(const std::string& input)
     int status = RunCalc((int)argv.size() - 1, argv.data(), stdinFile, out.file, err.file);
     std::fclose(stdinFile);
     std::string written = Close(&out), told = Close(&err);
-    if (status < 0 || status > 2)
-        CalcFail("the exit status is 0, 1 or 2", told);
+    // Only a file of --image can fail to be read.
+    int files = std::find(arguments.begin(), arguments.end(), "--image") != arguments.end();
+    if (status < 0 || status > (files ? 3 : 2))
+        CalcFail("the exit status is 0, 1 or 2, or 3 for a file", told);
     if (status == 2 && (!written.empty() || told.compare(0, 15, "velortin-calc: ") != 0))
         CalcFail("a usage error is told on standard error alone", told);
     // What is written as JSON or CSV reads as such.

@@ -1,5 +1,7 @@
-// The lines under the results: the scan's size, the print and the scanner, in words.
+// The lines under the results, in words: the scan's size, the print and the scanner; or an
+// image's pixels on a print.
 #include "plan/names.h"
+#include "plan/pixels.h"
 #include "plan/report.h"
 
 namespace {
@@ -52,5 +54,67 @@ int WritePlanLines(const ScanReport* r, char* out, int size)
     if (r->hasScanner)
         Line(&l, "Largest print at %z1f dpi: %s x %s %s\n", r->scannerDpi,
              t[TEXT_LARGEST_WIDTH], t[TEXT_LARGEST_HEIGHT], printed);
+    return l.used;
+}
+
+namespace {
+
+// "On the print: 362.9 pixels per inch, full detail", or from how far away it has it.
+void DetailLine(Lines* l, const char* on, const ImagePrint* p, int distanceUnit)
+{
+    if (p->fullDetail) {
+        Line(l, "%s: %1f pixels per inch, full detail\n", on, p->ppi);
+        return;
+    }
+    char from[FIXED_TEXT_MAX];
+    FormatLength(p->fullDetailFrom, distanceUnit, from, sizeof from);
+    Line(l, "%s: %1f pixels per inch, full detail seen from %s %s away\n", on, p->ppi, from,
+         UnitName(distanceUnit));
+}
+
+void Lengths(const double mm[2], int unit, char* width, char* height)
+{
+    FormatLength(mm[0], unit, width, FIXED_TEXT_MAX);
+    FormatLength(mm[1], unit, height, FIXED_TEXT_MAX);
+}
+
+}  // namespace
+
+int WritePixelLines(const PixelsPlan* p, char* out, int size)
+{
+    if (size <= 0)
+        return 0;
+    Lines l = {out, size, 0};
+    out[0] = 0;
+    int unit = p->record->outputUnits, distance = p->record->distanceUnits;
+    const char* printed = UnitName(unit);
+    char w[FIXED_TEXT_MAX], h[FIXED_TEXT_MAX];
+    Line(&l, "Image: %0f x %0f pixels\n", p->pixels[0], p->pixels[1]);
+    Line(&l, "Full detail needs %1f pixels per inch of print\n", p->need * PER_MM_TO_PER_INCH);
+    Lengths(p->largest, unit, w, h);
+    Line(&l, "Largest print with full detail: %s x %s %s\n", w, h, printed);
+    if (!p->hasPrint) {
+        for (int i = 0; i < NAMED_PRINT_COUNT; i++) {
+            char on[3 * FIXED_TEXT_MAX];
+            Lengths(p->prints[i].layout.print, unit, w, h);
+            FormatTextN(on, sizeof on, "On %s (%s x %s %s)", NAMED_PRINTS[i].name, w, h, printed);
+            DetailLine(&l, on, &p->prints[i], distance);
+        }
+        return l.used;
+    }
+    const PrintLayout* layout = &p->print.layout;
+    Lengths(layout->print, unit, w, h);
+    Line(&l, "Print (%s): %s x %s %s\n", FIT_NAMES[layout->fit], w, h, printed);
+    Lengths(layout->image, unit, w, h);
+    Line(&l, "Image on the print: %s x %s %s\n", w, h, printed);
+    if (layout->fit == FIT_FILL) {
+        Line(&l, "Cropped from each side of the image: %1f pixels left and right, %1f pixels top and bottom\n",
+             layout->crop[0], layout->crop[1]);
+    } else {
+        Lengths(layout->border, unit, w, h);
+        Line(&l, "Border on each side: %s %s left and right, %s %s top and bottom\n", w, printed,
+             h, printed);
+    }
+    DetailLine(&l, "On the print", &p->print, distance);
     return l.used;
 }

@@ -26,10 +26,12 @@ void LayPrint(const double original[2], const double print[2], double laid[2])
     laid[1] = print[!turned];
 }
 
-// Nothing below zero: a side that fits exactly may come out a rounding error short.
-double Half(double excess)
+// Half of what one side exceeds the other by, of a side of length size; none where that
+// is no more than the rounding of the arithmetic, for a side that fits exactly may come out
+// a rounding error short or over.
+double Half(double excess, double size)
 {
-    return excess > 0 ? excess / 2 : 0;
+    return excess > size * 1e-12 ? excess / 2 : 0;
 }
 
 }  // namespace
@@ -63,10 +65,12 @@ void LayOutPrint(const Plan* plan, const CalcRecord* record, PrintLayout* layout
     LayPrint(original, plan->print, print);
     // What the print shows of the original, at the scale of output to input.
     double scale = output[0] / original[0];
+    // Inside, nothing is cropped; filled, there is no border.
+    int fill = layout->fit == FIT_FILL;
     for (int i = 0; i < 2; i++) {
         layout->image[i] = output[i] < print[i] ? output[i] : print[i];
-        layout->border[i] = Half(print[i] - output[i]);
-        layout->crop[i] = Half(original[i] - print[i] / scale);
+        layout->border[i] = fill ? 0 : Half(print[i] - output[i], print[i]);
+        layout->crop[i] = fill ? Half(original[i] - print[i] / scale, original[i]) : 0;
     }
 }
 

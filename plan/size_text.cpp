@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "plan/pixels.h"
+
 namespace {
 
 // The unit that ends text, and the length before it; -1 when there is none. "m" comes
@@ -59,4 +61,42 @@ int ReadSizeText(const char* text, const NamedSize* table, int count, double mm[
     int height = width == READ_TOO_LONG ? READ_TOO_LONG
                                         : ReadNumberText(x + 1, n - w - 1, factor, &mm[1]);
     return height ? height : width;
+}
+
+namespace {
+
+// Whole digits at *text, moved past them, and any blanks after; -1 when there is none.
+// Past PIXELS_MAX the count stops growing, so no run of digits can overflow it.
+double WholePixels(const char** text)
+{
+    const char* p = *text;
+    double n = 0;
+    for (; *p >= '0' && *p <= '9'; p++)
+        n = n > PIXELS_MAX ? n : n * 10 + (*p - '0');
+    if (p == *text)
+        return -1;
+    while (*p == ' ')
+        p++;
+    *text = p;
+    return n;
+}
+
+}  // namespace
+
+int ReadPixelsText(const char* text, double pixels[2])
+{
+    const char* p = text;
+    pixels[0] = WholePixels(&p);
+    if (*p != 'x' && *p != 'X')
+        return READ_NOT_PIXELS;
+    p++;
+    while (*p == ' ')
+        p++;
+    pixels[1] = WholePixels(&p);
+    if (p[0] == 'p' && p[1] == 'x')
+        p += 2;
+    for (int i = 0; i < 2; i++)
+        if (!(pixels[i] >= 1 && pixels[i] <= PIXELS_MAX))
+            return READ_NOT_PIXELS;
+    return *p ? READ_NOT_PIXELS : READ_OK;
 }

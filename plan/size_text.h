@@ -1,6 +1,7 @@
 // Sizes and lengths written as text, as planning takes them: a size by name or as WxHUNIT
-// (36x24mm, 4x5in), a length as a number and a unit (8in, 50cm). Each number is read as a
-// field's text, so it holds what Compute would read there.
+// (36x24mm, 4x5in), a length as a number and a unit (8in, 50cm), an image's pixels as WxH
+// (6000x4000). Each length is read as a field's text, so it holds what Compute would read
+// there.
 #pragma once
 #include <cstddef>
 
@@ -14,6 +15,7 @@ enum ReadProblem {
     READ_NO_UNIT,       // no unit at the end
     READ_NOT_WXH,       // a unit, but no 'x' between a width and a height
     READ_UNKNOWN,       // neither a name nor a width and height
+    READ_NOT_PIXELS,    // not WxH in whole pixels from 1 to PIXELS_MAX
 };
 
 // n characters of text read as a field's text, then multiplied by factor.
@@ -23,3 +25,6 @@ int ReadLengthText(const char* text, double* mm);
 // Millimetres, from a name of the table or WxHUNIT; a problem with the width is told
 // unless the height's is worse.
 int ReadSizeText(const char* text, const NamedSize* table, int count, double mm[2]);
+// An image's width and height in whole pixels, as 6000x4000, "px" and blanks around the
+// 'x' allowed; each from 1 to PIXELS_MAX.
+int ReadPixelsText(const char* text, double pixels[2]);

@@ -95,6 +95,9 @@ R=input_width,input_height,output_width,output_height,viewing_distance,scan_reso
 P=fit,print_width,print_height,image_width,image_height,border_x,border_y,crop_x,crop_y
 S=scanner_dpi,largest_print_width,largest_print_height
 E=error,field,text
+I=image_pixels_x,image_pixels_y,print_dpi,largest_print_width,largest_print_height
+D=image_ppi,full_detail,full_detail_from
+convert -size 30x20 xc:gray "$work/image.png"
 printf '1\t0\t2\t2\t24\t36\t8\t10\t%s\n' 720 7200 0 >"$work/kinds"
 printf '1\t9\t2\t2\t24\t36\t8\t10\t720\n' >>"$work/kinds"
 while IFS='|' read -r expected args; do
@@ -112,6 +115,11 @@ $R,$E,invalid                 | --format csv 24 36 8 10 720
 $R,$P,$E,invalid              | --format csv --print a4
 $R,$S,warning,$E,invalid      | --batch --format csv --scanner 2000
 $R,$P,$S,warning,$E,invalid   | --format csv --print a4 --scanner 4000
+$I,prints                     | --format json --pixels 60x40
+$I,$P,$D                      | --format json --pixels 60x40 --print a4
+file,$I,$P,$D file,$I,$P,$D | --format json --image $work/image.png $work/image.png --print a4
+$I,print,$D                   | --format csv --pixels 60x40
+file,$I,$P,$D                 | --format csv --image $work/image.png --print a4
 EOF
 run "$work/kinds" --batch --scanner 2000
 [ "$(cat "$work/err")" = "velortin-calc: line 2: warning: the scan needs 2116.7 dpi, more than the scanner's 2000 dpi; the largest print at full detail is 7.56 x 11.34 in" ] ||

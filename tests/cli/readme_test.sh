@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's examples of planning a scan run as written and print what it shows: each
+# The README's examples of planning a scan and of an image's pixels run as written and print what it shows: each
 # "    $ command" line of the section, with the indented lines after it as its output.
 # Usage: readme_test.sh <README.md> <command to run velortin-calc...>
 readme="$1"
@@ -29,7 +29,7 @@ while IFS= read -r line; do
     "    "*) [ -n "$command" ] && printf '%s\n' "${line#    }" >>"$work/expected" ;;
     *) check_example ;;
     esac
-done < <(sed -n '/^## Planning a scan/,/^## /p' "$readme")
+done < <(sed -n '/^## Planning a scan/,/^## /p;/^## From the pixels/,/^## /p' "$readme")
 check_example
-[ "$examples" -eq 3 ] || fail "expected the README's three examples, found $examples"
+[ "$examples" -eq 6 ] || fail "expected the README's six examples, found $examples"
 finish
