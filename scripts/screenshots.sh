@@ -39,6 +39,7 @@ VELORTIN_NATIVE_CALC=build/native/cli/velortin-calc node tests/web/page_test.mjs
 cp build/web/screenshot-light-900.png docs/screenshot-web.png
 cp build/web/screenshot-light-360.png docs/screenshot-web-phone.png
 cp build/web/screenshot-dark-360.png docs/screenshot-web-phone-dark.png
+cp build/web/screenshot-image.png docs/screenshot-web-image.png
 echo "screenshots: docs/screenshot.png, docs/screenshot-list.png, docs/screenshot-200.png," \
-     "docs/screenshot-web.png," \
+     "docs/screenshot-web.png, docs/screenshot-web-image.png," \
      "docs/screenshot-web-phone.png, docs/screenshot-web-phone-dark.png"

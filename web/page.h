@@ -13,6 +13,8 @@ enum PageId {
     ID_PLAN_REPORT = 124,
     ID_PLAN_WARNING = 125,
     ID_RESOLUTION_LABEL = 126,
+    ID_PIXELS = 127,
+    ID_IMAGE_PROBLEM = 128,
 };
 
 // The page's one record, kept as the window keeps its global one, and the FieldIo on the
@@ -27,5 +29,9 @@ void SetPageText(int id, const char* text);
 void RejectPageText(int id);
 
 // The megapixels, file sizes, print and scanner lines under the results, for the record
-// as last computed; planning leaves the print it laid out.
+// as last computed; planning leaves the print it laid out. With an image's pixels given,
+// the lines of that image on the print, or on each named print, instead.
 void ShowPlanReport();
+// The image's pixels given on the page: 0 none, 1 a size (then in pixels), -1 a text that
+// is none.
+int ReadPagePixels(double pixels[2]);

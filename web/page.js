@@ -6,7 +6,7 @@
   const byId = (id) => document.getElementById(id);
   // The controls, found once the document is read; an event before that needs only its own.
   const control = {};  // the window's control ids (and the page's own) to elements
-  let compute, rejected, edits, lists, planning, original, print, fit, scanner, address;
+  let compute, rejected, edits, lists, planning, original, print, fit, scanner, pixels, address;
   function find() {
     for (const element of document.querySelectorAll('[data-id]'))
       control[element.dataset.id] = element;
@@ -14,8 +14,8 @@
     rejected = byId('rejected');
     edits = [...byId('calculator').querySelectorAll('input')];
     lists = [...byId('calculator').querySelectorAll('select')];
-    planning = ['original', 'print', 'fit', 'scanner'].map(byId);
-    [original, print, fit, scanner] = planning;
+    planning = ['original', 'print', 'fit', 'scanner', 'pixels'].map(byId);
+    [original, print, fit, scanner, pixels] = planning;
     address = byId('address');
   }
   const idOf = (element) => Number(element.dataset.id);
@@ -45,9 +45,13 @@
     out[n] = 0;
   }
 
-  function setText(id, pointer) {
+  function cText(pointer) {
     const all = bytes(pointer, wasm.memory.buffer.byteLength - pointer);
-    const value = decoder.decode(all.subarray(0, all.indexOf(0)));
+    return decoder.decode(all.subarray(0, all.indexOf(0)));
+  }
+
+  function setText(id, pointer) {
+    const value = cText(pointer);
     const element = control[id];
     if (element.localName === 'input') element.value = value;
     else element.textContent = value;
@@ -69,7 +73,7 @@
     field.closest('.row').after(rejected);
     field.setAttribute('aria-invalid', 'true');
     field.setAttribute('aria-describedby', 'rejected');
-    rejected.textContent = rejected.dataset.message;
+    rejected.textContent = field.dataset.message ?? rejected.dataset.message;
     rejected.hidden = false;
     field.focus();
   }
@@ -95,7 +99,8 @@
     for (const list of lists) pairs.push([list.id, list.value]);
     const chosen = [['original', link.planning[0]], ['print', link.planning[1]],
                     ['fit', link.planning[2] === 'inside' ? '' : link.planning[2]],
-                    ['scanner', fieldText(scanner.value)]].filter(([, value]) => value);
+                    ['scanner', fieldText(scanner.value)], ['pixels', fieldText(pixels.value)]]
+      .filter(([, value]) => value);
     pairs.push(...chosen);
     // A link of our own after a Compute holds the planning shown, not planning to redo.
     if (chosen.length && !link.planned) pairs.push(['step', 'compute']);
@@ -148,6 +153,32 @@
       remember(read, true);
   }
 
+  // An image's file, opened or dropped: only the bytes its header's reader asks for are
+  // read, here, and its size goes into the pixels field, then into planning. A file opened
+  // while another is still being read takes over.
+  let opening = 0;
+  async function openImage(file) {
+    const turn = ++opening;
+    const problem = byId('image_problem');
+    problem.textContent = '';
+    wasm.PageImageStart();
+    let status = 0;
+    try {
+      while (status === 0) {
+        const at = wasm.PageImageAt();
+        const got = new Uint8Array(await file.slice(at, at + wasm.PageImageWant()).arrayBuffer());
+        if (turn !== opening) return;
+        bytes(wasm.PageImageBuffer(), got.length).set(got);
+        status = wasm.PageImageRead(got.length);
+      }
+    } catch (error) {
+      if (turn === opening) problem.textContent = `${file.name}: ${error.message}`;
+      return;
+    }
+    if (status === 1) plan();
+    else problem.textContent = `${file.name}: ${cText(wasm.PageImageProblem())}`;
+  }
+
   // A link's keys, each decoded on its own: one that cannot be is left out, and of a key
   // given twice the last counts.
   function readLink() {
@@ -183,7 +214,7 @@
     let planned = false;
     for (const element of planning) {
       if (!keys.has(element.id)) continue;
-      if (element === scanner) scanner.value = fieldText(keys.get('scanner'));
+      if (element.localName === 'input') element.value = fieldText(keys.get(element.id));
       else if (!take(element, keys.get(element.id))) continue;
       planned = true;
     }
@@ -260,8 +291,8 @@
     const value = element.localName === 'select' ? element.selectedIndex : element.value;
     waiting.push(() => {
       if (element.localName === 'select') element.selectedIndex = value;
-      // The same text is left alone, and with it the caret.
-      else if (element.value !== value) element.value = value;
+      // The same text is left alone, and with it the caret; a file's is none to put back.
+      else if (element.value !== value && element.type !== 'file') element.value = value;
       action();
     });
   }
@@ -280,7 +311,11 @@
     if (list && element.closest('#calculator')) {
       byId('compute').disabled = false;
       whenLive(element, () => choose(element));
-    } else if ((list || element.id === 'scanner') && element.closest('section')) {
+    } else if (element.id === 'image_file') {
+      const file = element.files[0];
+      element.value = '';
+      if (file) whenLive(element, () => openImage(file));
+    } else if ((list || element.localName === 'input') && element.closest('section')) {
       whenLive(element, plan);
     }
   }, true);
@@ -288,9 +323,17 @@
     const button = event.target.closest('button');
     if (!button) return;
     if (button.id === 'compute') whenLive(button, computeNow);
+    else if (button.id === 'open_image') byId('image_file').click();
     else if (button.id === 'help') byId('guide').showModal();
     else if (button.id === 'share') whenLive(button, share);
   }, true);
+  // An image dropped anywhere on the page is opened.
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    const file = event.dataTransfer.files[0];
+    if (file) whenLive(document.body, () => openImage(file));
+  });
   // Enter computes wherever the focus is, as the window's keyboard filter makes it; only a
   // button keeps Enter to press it, and the planning section and the guide keep theirs.
   document.addEventListener('keydown', (event) => {

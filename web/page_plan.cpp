@@ -4,7 +4,9 @@
 #include <emscripten/emscripten.h>
 
 #include "plan/names.h"
+#include "plan/pixels.h"
 #include "plan/report.h"
+#include "plan/size_text.h"
 #include "resources/strings.h"
 #include "web/page.h"
 
@@ -34,10 +36,32 @@ int ReadScanner(double* dpi)
 
 }  // namespace
 
+int ReadPagePixels(double pixels[2])
+{
+    char text[256];
+    if (!PageText(ID_PIXELS, text, sizeof text)[0])
+        return 0;
+    return ReadPixelsText(text, pixels) ? -1 : 1;
+}
+
 void ShowPlanReport()
 {
     static ScanReport report;
     static char lines[PLAN_LINES_MAX];
+    double pixels[2];
+    if (ReadPagePixels(pixels) > 0) {
+        static PixelsPlan image;
+        CalcRecord record = PageRecord;
+        Plan given = LastPlan;
+        given.distance = PageRecord.viewDistance;
+        given.resolution = PageRecord.printerRes;
+        PlanPixels(&given, pixels, &record, &image);
+        int n = WritePixelLines(&image, lines, sizeof lines);
+        lines[n > 0 ? n - 1 : 0] = 0;  // the last line's end
+        SetPageText(ID_PLAN_REPORT, lines);
+        SetPageText(ID_PLAN_WARNING, "");
+        return;
+    }
     double scanner;
     int hasScanner = ReadScanner(&scanner) > 0;
     int hasPrint = LastPlan.print[0] > 0;
@@ -86,6 +110,11 @@ EMSCRIPTEN_KEEPALIVE int PagePlan(int original, int print, int fit)
         return 1;
     if (ReadScanner(&dpi) < 0) {
         RejectPageText(ID_SCANNER);
+        return 1;
+    }
+    double pixels[2];
+    if (ReadPagePixels(pixels) < 0) {
+        RejectPageText(ID_PIXELS);
         return 1;
     }
 

@@ -168,3 +168,9 @@ export async function retype(page, selector, text) {
   await page.keyboard.up('Control');
   await page.keyboard.type(text);
 }
+
+// Opens a file in a file input, as choosing it in the system's dialog does.
+export async function openFile(page, selector, file) {
+  if (page.uploadFile) await page.uploadFile(selector, file);
+  else await (await page.$(selector)).uploadFile(file);
+}

@@ -7,7 +7,8 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { test } from 'node:test';
-import { choose, openEarly, PAGE, retype, SEVEN, sharedBrowser, state } from './browser.mjs';
+import { choose, ENGINE, openEarly, openFile, PAGE, retype, SEVEN, sharedBrowser, shown,
+         state } from './browser.mjs';
 
 const NATIVE = process.env.VELORTIN_NATIVE_CALC || 'build/native/cli/velortin-calc';
 const calc = (...args) => spawnSync(NATIVE, args, { encoding: 'latin1' });
@@ -41,6 +42,18 @@ test('planning fills the fields as velortin-calc does', async () => {
     assert.equal(await text(page, 'plan_warning'), warns ? answer.stderr.replace(
       /^velortin-calc: warning: (.*?);.*\n$/s, 'Warning: $1') : '');
   }
+  // An image opened: its size read from the file, and its lines velortin-calc's.
+  const image = path.join(path.dirname(PAGE), 'image test.jpg');
+  spawnSync('convert', ['-size', '3000x2000', 'xc:gray', image]);
+  await openFile(page, '#image_file', image);
+  const answer = calc('--image', image, '--print', 'a3', '--fit', 'fill').stdout;
+  for (let tries = 0; !(await shown(page, /^pixels$/)).pixels; tries++)
+    assert.ok(tries < 500, 'no size read from the file');
+  assert.deepEqual([(await shown(page, /^pixels$/)).pixels, await text(page, 'plan_report')],
+                   ['3000x2000', answer.split('\n').slice(1, -1).join('\n')]);
+  if (ENGINE === 'chromium')
+    await page.screenshot({ path: path.join(path.dirname(PAGE), 'screenshot-image.png'),
+                            fullPage: true });
   await page.close();
 });
 

@@ -103,6 +103,11 @@ function page(session, problems) {
       const found = await session('POST', '/element', { using: 'css selector', value: selector });
       await session('POST', `/element/${found[ELEMENT]}/click`, {});
     },
+    // A file input takes a file's path as the keys sent to it.
+    async uploadFile(selector, file) {
+      const found = await session('POST', '/element', { using: 'css selector', value: selector });
+      await session('POST', `/element/${found[ELEMENT]}/value`, { text: file });
+    },
     keyboard: {
       down: (key) => keys([{ type: 'keyDown', value: code(key) }]),
       up: (key) => keys([{ type: 'keyUp', value: code(key) }]),
