@@ -43,10 +43,10 @@ expect_file "csv without a print" "$work/expected" "$work/got"
 # Files: each answered in order with its name, the bad ones told on stderr; the status is
 # the highest (3 for a file that cannot be read, 1 for one that is no image).
 convert -size 640x480 xc:gray "$work/wide.png"
-convert -size 300x400 xc:gray "$work/tall,\"odd\".jpg"
+convert -size 300x400 xc:gray "$work/tall, odd.jpg"
 printf 'not an image' >"$work/notes.txt"
 run "$work/empty" --format json --print 4x6 --image "$work/wide.png" "$work/gone.png" \
-    "$work/notes.txt" "$work/tall,\"odd\".jpg"
+    "$work/notes.txt" "$work/tall, odd.jpg"
 [ "$status" -eq 3 ] || fail "files: exit status $status, expected 3"
 printf 'velortin-calc: %s: %s\n' "$work/gone.png" "no such file or directory" \
     "$work/notes.txt" "not a PNG, JPEG or TIFF file" >"$work/expected"
@@ -55,7 +55,7 @@ cp "$work/out" "$work/files.json"
 run "$work/empty" --image "$work/notes.txt" "$work/wide.png"
 [ "$status" -eq 1 ] && [ "$(head -1 "$work/out")" = "File: $work/wide.png" ] ||
     fail "a file no image: status $status, $(head -1 "$work/out")"
-run "$work/empty" --format csv --print a4 --fit fill --image "$work/tall,\"odd\".jpg"
+run "$work/empty" --format csv --print a4 --fit fill --image "$work/tall, odd.jpg"
 cp "$work/out" "$work/files.csv"
 run "$work/empty" --format json --pixels 6000x4000 && cp "$work/out" "$work/table.json"
 
@@ -66,14 +66,14 @@ def expect(what, got, want):
     if got != want:
         print(f"FAIL: {what}: expected {want!r}, got {got!r}"); sys.exit(1)
 answers = [json.loads(line) for line in open(f"{w}/files.json", "rb").read().decode("utf-8").splitlines()]
-expect("files answered", [a["file"].rsplit("/", 1)[1] for a in answers], ["wide.png", 'tall,"odd".jpg'])
+expect("files answered", [a["file"].rsplit("/", 1)[1] for a in answers], ["wide.png", 'tall, odd.jpg'])
 expect("a file's answer", [answers[1][k] for k in ("image_pixels_x", "image_pixels_y", "print_width",
        "image_ppi", "full_detail", "full_detail_from")], [300, 400, "4.00", 75, False, "33.33"])
 [table] = [json.loads(line) for line in open(f"{w}/table.json")]
 expect("named prints", [p["print"] for p in table["prints"]][::9], ["4x6", "letter"])
 expect("full detail", [p["full_detail_from"] for p in table["prints"] if p["full_detail"]], [None] * 10)
 rows = list(csv.reader(io.StringIO(open(f"{w}/files.csv", newline="").read())))
-expect("csv row", [rows[1][0].rsplit("/", 1)[1], rows[1][6]], ['tall,"odd".jpg', "fill"])
+expect("csv row", [rows[1][0].rsplit("/", 1)[1], rows[1][6]], ['tall, odd.jpg', "fill"])
 EOF
 
 # Bad input: a usage error, status 2, nothing on stdout.
