@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # velortin-calc for an image: pixels on a print worked by hand, the table of named prints,
-# the formats read back strictly, files of several kinds at once, and bad input.
+# the formats read back, and files of several kinds at once (its usage errors are among
+# plan_test.sh's).
 # Usage: pixels_test.sh <command to run velortin-calc...>
 CLI=("$@")
 . "$(dirname "$0")/common.sh"
@@ -17,7 +18,8 @@ cells() {
 
 # By hand: the need is the smaller of the printer's 720 x 2/7 (or the type's) and the eye's
 # 250 dpi at 10 in; the image's longer side along the print's; its pixels over its width on
-# the print; short of the need, full detail from 250 x 10 in / ppi away.
+# the print, full detail at exactly the need; short of it, full detail from 250 x 10 in / ppi
+# away.
 while IFS='|' read -r expected args; do
     expected=$(echo $expected)
     got=$(cells $args)
@@ -28,6 +30,7 @@ done <<'EOF'
 3000 2000 225.0 13.33 8.89 fill 10.00 8.00 10.00 8.00 0.00 0.00 250.0 0.0 250.0 true -   | --pixels 3000x2000 --print 8x10 --fit fill --printer press --resolution 150
 1000 1000 125.0 8.00 8.00 inside 4.00 6.00 4.00 4.00 0.00 1.00 0.0 0.0 250.0 true -      | --pixels 1000x1000 --print 4x6 --distance 20in --printer continuous
 800 1200 205.7 98.8 148.2 fill 203.2 254.0 203.2 254.0 0.0 0.0 0.0 100.0 100.0 false 63.50 | --pixels 800x1200 --print 10x8in --fit fill --output-units mm --distance-units cm
+2500 2000 250.0 10.00 8.00 inside 10.00 8.00 10.00 8.00 0.00 0.00 0.0 0.0 250.0 true -   | --pixels 2500x2000 --print 8x10 --printer continuous
 1 1 205.7 0.00 0.00 inside 4.00 6.00 4.00 4.00 0.00 1.00 0.0 0.0 0.2 false 10000.00      | --pixels 1x1 --print 4x6
 EOF
 
@@ -74,27 +77,6 @@ expect("named prints", [p["print"] for p in table["prints"]][::9], ["4x6", "lett
 expect("full detail", [p["full_detail_from"] for p in table["prints"] if p["full_detail"]], [None] * 10)
 rows = list(csv.reader(io.StringIO(open(f"{w}/files.csv", newline="").read())))
 expect("csv row", [rows[1][0].rsplit("/", 1)[1], rows[1][6]], ['tall, odd.jpg', "fill"])
-EOF
-
-# Bad input: a usage error, status 2, nothing on stdout.
-while IFS='|' read -r message args; do
-    message="${message%"${message##*[! ]}"}"
-    run "$work/empty" $args
-    [ "$status" -eq 2 ] && [ ! -s "$work/out" ] || fail "$args: expected status 2 and no output, got $status"
-    head -1 "$work/err" | grep -qF "velortin-calc: $message" || fail "$args: expected '$message', got $(head -1 "$work/err")"
-done <<'EOF'
---pixels: '0x4000' is not WxH             | --pixels 0x4000
---pixels: '1000001x2' is not WxH          | --pixels 1000001x2
---pixels: '6000x4000x2' is not WxH        | --pixels 6000x4000x2
---pixels: '6000' is not WxH               | --pixels 6000
---pixels: not with --original             | --pixels 60x40 --original 35mm
---pixels: not with --output-width         | --pixels 60x40 --output-width 8in
---pixels: not with field texts            | --pixels 60x40 24 36 8 10 720
---pixels: not with --image                | --pixels 60x40 --image a.png
---image: not with --batch                 | --batch --image a.png
---image: not with --scanner               | --image a.png --scanner 4000
---image: not with field texts             | 24 --image a.png
---fit needs --print                       | --pixels 60x40 --fit fill
 EOF
 
 finish

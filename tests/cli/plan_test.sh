@@ -184,6 +184,18 @@ done <<'EOF'
 --print sets the output width             | --print a4 --output-width 8in
 give either the five field texts          | --original 35mm 24 36 8 10 720
 --batch reads its values from its lines   | --batch --print a4
+--pixels: '0x4000' is not WxH             | --pixels 0x4000
+--pixels: '1000001x2' is not WxH          | --pixels 1000001x2
+--pixels: '6000x4000x2' is not WxH        | --pixels 6000x4000x2
+--pixels: '6000' is not WxH               | --pixels 6000
+--pixels: not with --original             | --pixels 60x40 --original 35mm
+--pixels: not with --output-width         | --pixels 60x40 --output-width 8in
+--pixels: not with field texts            | --pixels 60x40 24 36 8 10 720
+--pixels: not with --image                | --pixels 60x40 --image a.png
+--image: not with --batch                 | --batch --image a.png
+--image: not with --scanner               | --image a.png --scanner 4000
+--image: not with field texts             | 24 --image a.png
+--fit needs --print                       | --pixels 60x40 --fit fill
 EOF
 
 # A value longer than a window's field could hold is refused, not cut short.
