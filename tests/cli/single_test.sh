@@ -118,7 +118,7 @@ done
 
 # Output that cannot be written is status 3, with a message on stderr.
 printf '1\t0\t2\t2\t24\t36\t8\t10\t720\n' >"$work/line"
-for args in "24 36 8 10 720" "--batch" "--help" "--original 35mm --format json"; do
+for args in "24 36 8 10 720" "--batch" "--help" "--original 35mm --format json" "--pixels 60x40"; do
     "${CLI[@]}" $args <"$work/line" >/dev/full 2>"$work/err"
     status=$?
     [ "$status" -eq 3 ] && grep -q '^velortin-calc: cannot write' "$work/err" ||
