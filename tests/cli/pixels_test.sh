@@ -26,7 +26,7 @@ while IFS='|' read -r expected args; do
     [ "$got" = "$expected" ] || fail "$args: expected '$expected', got '$got'"
 done <<'EOF'
 6000 4000 205.7 29.17 19.44 inside 16.54 11.69 16.54 11.02 0.00 0.33 0.0 0.0 362.9 true -  | --pixels 6000x4000 --print a3
-2000 1500 250.0 8.00 6.00 inside 20.00 16.00 20.00 15.00 0.00 0.50 0.0 0.0 100.0 false 25.00 | --pixels 2000x1500px --print 16x20 --printer continuous
+2000 1500 250.0 8.00 6.00 inside 20.00 16.00 20.00 15.00 0.00 0.50 0.0 0.0 100.0 false 25.00 | --pixels 2000X1500px --print 16x20 --printer continuous
 3000 2000 225.0 13.33 8.89 fill 10.00 8.00 10.00 8.00 0.00 0.00 250.0 0.0 250.0 true -   | --pixels 3000x2000 --print 8x10 --fit fill --printer press --resolution 150
 1000 1000 125.0 8.00 8.00 inside 4.00 6.00 4.00 4.00 0.00 1.00 0.0 0.0 250.0 true -      | --pixels 1000x1000 --print 4x6 --distance 20in --printer continuous
 800 1200 205.7 98.8 148.2 fill 203.2 254.0 203.2 254.0 0.0 0.0 0.0 100.0 100.0 false 63.50 | --pixels 800x1200 --print 10x8in --fit fill --output-units mm --distance-units cm
@@ -48,11 +48,15 @@ expect_file "csv without a print" "$work/expected" "$work/got"
 convert -size 640x480 xc:gray "$work/wide.png"
 convert -size 300x400 xc:gray "$work/tall, odd.jpg"
 printf 'not an image' >"$work/notes.txt"
+# A PNG's header alone, 1000001 x 2 pixels: more than a print is planned for.
+printf '\211PNG\r\n\032\n\0\0\0\rIHDR\0\017\102\101\0\0\0\2' >"$work/huge.png"
 run "$work/empty" --format json --print 4x6 --image "$work/wide.png" "$work/gone.png" \
-    "$work/notes.txt" "$work/tall, odd.jpg"
+    "$work/notes.txt" "$work/huge.png" "$work/tall, odd.jpg"
 [ "$status" -eq 3 ] || fail "files: exit status $status, expected 3"
 printf 'velortin-calc: %s: %s\n' "$work/gone.png" "no such file or directory" \
-    "$work/notes.txt" "not a PNG, JPEG or TIFF file" >"$work/expected"
+    "$work/notes.txt" "not a PNG, JPEG or TIFF file" "$work/huge.png" \
+    "the image is 1000001 x 2 pixels; a print is planned for 1 to 1,000,000 on a side" \
+    >"$work/expected"
 expect_file "files: messages" "$work/expected" "$work/err"
 cp "$work/out" "$work/files.json"
 run "$work/empty" --image "$work/notes.txt" "$work/wide.png"

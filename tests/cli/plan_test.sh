@@ -188,6 +188,7 @@ give either the five field texts          | --original 35mm 24 36 8 10 720
 --pixels: '1000001x2' is not WxH          | --pixels 1000001x2
 --pixels: '6000x4000x2' is not WxH        | --pixels 6000x4000x2
 --pixels: '6000' is not WxH               | --pixels 6000
+--pixels: '6000-4000' is not WxH          | --pixels 6000-4000
 --pixels: not with --original             | --pixels 60x40 --original 35mm
 --pixels: not with --output-width         | --pixels 60x40 --output-width 8in
 --pixels: not with field texts            | --pixels 60x40 24 36 8 10 720
