@@ -15,7 +15,6 @@ namespace {
 #define VELORTIN_BATCH_BLOCK (1 << 20)
 #endif
 const size_t READ_BLOCK = VELORTIN_BATCH_BLOCK;
-const size_t OUT_BLOCK = VELORTIN_BATCH_BLOCK;
 
 // An index column is exactly one digit from 0 to last; returns it or -1.
 int IndexColumn(const char* column, size_t length, int last)
@@ -64,6 +63,8 @@ const char* ReadLine(char* line, size_t length, CalcRecord* record, TextFields* 
 
 }  // namespace
 
+const size_t OUTPUT_BLOCK = VELORTIN_BATCH_BLOCK;
+
 int StartAnswers(Answers* b, FILE* out, FILE* err, int format, int print,
                  const double* scannerDpi)
 {
@@ -71,7 +72,7 @@ int StartAnswers(Answers* b, FILE* out, FILE* err, int format, int print,
     b->columns = {print, scannerDpi != nullptr};
     b->scannerDpi = scannerDpi;
     b->lines = 0;
-    if (OutOpen(&b->out, out, OUT_BLOCK) || OutOpen(&b->messages, err, OUT_BLOCK)) {
+    if (OutOpen(&b->out, out, OUTPUT_BLOCK) || OutOpen(&b->messages, err, OUTPUT_BLOCK)) {
         OutClose(&b->out);
         std::fputs("velortin-calc: out of memory\n", err);
         return 3;

@@ -6,6 +6,10 @@
 #include "cli/out_buffer.h"
 #include "cli/report_write.h"
 
+// The size of the output buffers in front of standard output and standard error, which
+// the builds for the fuzzer and for the tests of running out of memory change.
+extern const size_t OUTPUT_BLOCK;
+
 // A run of answers in one format, one calculation's or a batch's; large, so kept off the
 // stack.
 struct Answers {

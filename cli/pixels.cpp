@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "cli/batch.h"
 #include "cli/image_file.h"
 #include "cli/out_buffer.h"
 #include "cli/report_write.h"
@@ -247,7 +248,7 @@ int RunPixels(const CliOptions* o, FILE* out, FILE* err)
     run.options = o;
     run.format = o->format == FORMAT_NOT_GIVEN ? FORMAT_TEXT : o->format;
     run.answers = 0;
-    if (OutOpen(&run.out, out, 1 << 16) || OutOpen(&run.messages, err, 1 << 12)) {
+    if (OutOpen(&run.out, out, OUTPUT_BLOCK) || OutOpen(&run.messages, err, OUTPUT_BLOCK)) {
         OutClose(&run.out);
         std::fputs("velortin-calc: out of memory\n", err);
         return 3;

@@ -23,6 +23,7 @@ done <<'END'
 1 | 2 | long | 1 | out of memory for a long line | --batch
 2 | 1 | line | 0 | out of memory                 | --batch
 2 | 1 | line | 0 | out of memory                 | 24 36 8 10 720
+2 | 1 | line | 0 | out of memory                 | --pixels 60x40
 END
 
 finish

@@ -74,6 +74,7 @@ done <<'EOF'
 --original 35mm --print 8x10                             | 36 24 10 10 720
 --original 6x7 --print a3 --fit fill --output-units mm   | --output-units mm 56 70 336 10 720
 --output-width 203.2mm --distance 25.4cm --resolution 1,440 --printer press --output-units mm --distance-units cm | --output-units mm --distance-units cm --printer press 24 36 203.2 25.4 1,440
+--distance 0.9mm --distance-units mm                     | --distance-units mm 24 36 8 0.9 720
 EOF
 [ "$(tsv 1-7 24 36 8 10 720)" = "$(tsv 1-7 --resolution 720)" ] || fail "start-up values differ"
 
@@ -194,7 +195,7 @@ give either the five field texts          | --original 35mm 24 36 8 10 720
 --pixels: not with field texts            | --pixels 60x40 24 36 8 10 720
 --pixels: not with --image                | --pixels 60x40 --image a.png
 --image: not with --batch                 | --batch --image a.png
---image: not with --scanner               | --image a.png --scanner 4000
+--image: not with --scanner               | --image a.png --scanner 0.5
 --image: not with field texts             | 24 --image a.png
 --fit needs --print                       | --pixels 60x40 --fit fill
 EOF
