@@ -108,9 +108,9 @@ extern "C" {
 // The planning section changed: original, print, target and lab are places in
 // NAMED_ORIGINALS, NAMED_PRINTS, NAMED_TARGETS and NAMED_PRINTERS, or -1 for none (the
 // fields' own values); fit is FIT_INSIDE or FIT_FILL. A lab's printer fills the printer type
-// and the resolution; a target takes the print's place, and neither the viewing distance
-// nor the printer counts for it. Fills the fields as velortin-calc does and computes: 0,
-// or 1 after a rejected field, the record then as it was.
+// and the resolution; a target takes the print's place, and its scan takes the fields only
+// as Compute reads them. Fills the fields as velortin-calc does and computes: 0, or 1 after
+// a rejected field, the record then as it was.
 EMSCRIPTEN_KEEPALIVE int PagePlan(int original, int print, int fit, int target, int lab)
 {
     Plan plan;
@@ -134,12 +134,12 @@ EMSCRIPTEN_KEEPALIVE int PagePlan(int original, int print, int fit, int target, 
     plan.fit = fit == FIT_FILL ? FIT_FILL : FIT_INSIDE;
     if (aimed)
         plan.target.name = target;
-    else if (print >= 0 && print < NAMED_PRINT_COUNT)
+    if (!aimed && print >= 0 && print < NAMED_PRINT_COUNT)
         NamedSizeMm(&NAMED_PRINTS[print], plan.print);
     else if (Taken(ID_OUTPUT_WIDTH, UNIT_TO_MM[page.outputUnits], &plan.outputWidth))
         return 1;
-    if (!aimed && (Taken(ID_VIEW_DISTANCE, UNIT_TO_MM[page.distanceUnits], &plan.distance) ||
-                   Taken(ID_PRINTER_RES, PER_INCH_TO_PER_MM, &plan.resolution)))
+    if (Taken(ID_VIEW_DISTANCE, UNIT_TO_MM[page.distanceUnits], &plan.distance) ||
+        Taken(ID_PRINTER_RES, PER_INCH_TO_PER_MM, &plan.resolution))
         return 1;
     Scanner scanner;
     int scanned = ReadPageScanner(&scanner);
@@ -155,16 +155,14 @@ EMSCRIPTEN_KEEPALIVE int PagePlan(int original, int print, int fit, int target, 
 
     // From here on as velortin-calc computes one answer, in the page's units.
     CalcRecord record = page;
-    if (aimed) {
-        record.inputWidth = plan.original[0];
-        record.inputHeight = plan.original[1];
-        ComputeTarget(&plan.target, plan.fit, &record, PageFields(), &LastTarget);
-    } else if (PlanRecord(&plan, &record)) {
+    if (PlanRecord(&plan, &record)) {
         RejectPageText(ID_OUTPUT_WIDTH);
         return 1;
-    } else {
-        ComputeRecord(&record, PageFields());
     }
+    if (aimed)
+        ComputeTarget(&plan.target, plan.fit, &record, PageFields(), &LastTarget);
+    else
+        ComputeRecord(&record, PageFields());
     PageRecord = record;
     LastPlan = plan;
     ShowPlanReport();

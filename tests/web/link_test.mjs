@@ -53,7 +53,12 @@ test('the address carries the calculation, whatever the last step was', async ()
     async () => { await retype(page, '#viewing_distance', '20.004'); await compute(); },
     async () => { await choose(page, '#original', 2); await choose(page, '#fit', 1); },
     async () => { await choose(page, '#target', 2); await choose(page, '#lab', 1); },
-    async () => { await retype(page, '#steps', '900,1800'); await enter(); },
+    async () => {
+      await retype(page, '#scanner', '');
+      await page.keyboard.press('Backspace');
+      await retype(page, '#steps', '900,1800');
+      await enter();
+    },
     async () => { await choose(page, '#output_units', 4); },
   ];
   for (const [i, step] of steps.entries()) {

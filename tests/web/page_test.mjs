@@ -59,7 +59,7 @@ test('planning fills the fields as velortin-calc does', async () => {
   await page.keyboard.press('Enter');
   const marked = await state(page);
   assert.deepEqual([marked.texts, marked.marked, marked.message],
-                   [texts.join('|'), 129, await page.$eval('#steps', (e) => e.dataset.message)]);
+                   [texts.join('|'), 129, await page.evaluate(() => document.getElementById('steps').dataset.message)]);
   // A lab's printer fills the printer type and the resolution, and planning computes.
   await retype(page, '#steps', '');
   await page.keyboard.press('Backspace');
