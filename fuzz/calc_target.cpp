@@ -1,8 +1,9 @@
 // libFuzzer entry over velortin-calc, in memory. The first byte, modulo 4, says what the
 // rest is: 0 batch lines, answered in every format (with bit 2 of the byte set, the first
-// line is a scanner's dpi, or with bit 3 too its steps); 1 an option's name, a newline and its value; 2 numbers for their
-// shortest texts (raw doubles, and the whole read as a number); 3 a command line, its
-// arguments separated by NUL bytes, then a newline and what standard input holds.
+// line is a scanner's dpi, or with bit 3 too its steps); 1 an option's name, a newline and
+// its value; 2 numbers for their shortest texts (raw doubles, and the whole read as a
+// number); 3 a command line, its arguments separated by NUL bytes, then a newline and what
+// standard input holds.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

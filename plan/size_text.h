@@ -1,7 +1,7 @@
 // Sizes and lengths written as text, as planning takes them: a size by name or as WxHUNIT
 // (36x24mm, 4x5in), a length as a number and a unit (8in, 50cm), an image's pixels as WxH
-// (6000x4000), a target by name or in pixels (3840x2160px, 6000px). Each length is read as a field's text, so it holds what Compute would read
-// there.
+// (6000x4000), a target by name or in pixels (3840x2160px, 6000px). Each length is read as
+// a field's text, so it holds what Compute would read there.
 #pragma once
 #include <cstddef>
 

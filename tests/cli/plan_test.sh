@@ -95,20 +95,23 @@ expect_file "scanner: warning" "$work/expected" "$work/err"
 # only into itself and 1; a dpi that is no whole number is its one step; a list counts in
 # any order. Needs of 45 and 57 dpi (an inch at 45 or 57 dpi) fall on either side of 4000's
 # root: 50 and 80. Above every step there is no setting, and the largest counts as optical.
+a3="--original 6x7 --print a3 --fit fill"
+inch="--printer continuous --input-units in --scanner 4000 1 1 1 10"
 while IFS='|' read -r expected args; do
     expected=$(echo $expected)
     run "$work/empty" $args
-    [ "$(tail -1 "$work/out")" = "$expected" ] || fail "$args: expected '$expected', got '$(tail -1 "$work/out")'"
-done <<'EOF'
-Scan at 2000 dpi, then resize to 2721 x 3402 pixels (61.71%) | --original 6x7 --print a3 --fit fill --scanner 4000
-Scan at 1600 dpi, then resize to 2721 x 3402 pixels (77.14%) | --original 6x7 --print a3 --fit fill --scanner 4800
-Scan at 3989 dpi, then resize to 2721 x 3402 pixels (30.94%) | --original 6x7 --print a3 --fit fill --scanner 3989
-Scan at 1300.5 dpi, then resize to 2721 x 3402 pixels (94.91%) | --original 6x7 --print a3 --fit fill --scanner 1300.5
-Scan at 1800 dpi, then resize to 2721 x 3402 pixels (68.57%) | --original 6x7 --print a3 --fit fill --scanner-steps 7200,900,3600,900,1800
-Largest print at 1000 dpi: 10.72 x 13.40 in                   | --original 6x7 --print a3 --fit fill --scanner-steps 900,1000
-Scan at 50 dpi, then resize to 45 x 45 pixels (90.00%)        | --printer continuous --input-units in --scanner 4000 1 1 1 10 45
-Scan at 80 dpi, then resize to 57 x 57 pixels (71.25%)        | --printer continuous --input-units in --scanner 4000 1 1 1 10 57
-Scan at 1000 dpi, then resize to 2160 x 2700 pixels (97.97%)  | --original 6x7 --target 4k --scanner 4000
+    got=$(tail -1 "$work/out")
+    [ "$got" = "$expected" ] || fail "$args: expected '$expected', got '$got'"
+done <<EOF
+Scan at 2000 dpi, then resize to 2721 x 3402 pixels (61.71%)   | $a3 --scanner 4000
+Scan at 1600 dpi, then resize to 2721 x 3402 pixels (77.14%)   | $a3 --scanner 4800
+Scan at 3989 dpi, then resize to 2721 x 3402 pixels (30.94%)   | $a3 --scanner 3989
+Scan at 1300.5 dpi, then resize to 2721 x 3402 pixels (94.91%) | $a3 --scanner 1300.5
+Scan at 1800 dpi, then resize to 2721 x 3402 pixels (68.57%)   | $a3 --scanner-steps 7200,900,3600,900,1800
+Largest print at 1000 dpi: 10.72 x 13.40 in                     | $a3 --scanner-steps 900,1000
+Scan at 50 dpi, then resize to 45 x 45 pixels (90.00%)          | $inch 45
+Scan at 80 dpi, then resize to 57 x 57 pixels (71.25%)          | $inch 57
+Scan at 1000 dpi, then resize to 2160 x 2700 pixels (97.97%)    | --original 6x7 --target 4k --scanner 4000
 EOF
 
 # Targets, worked by hand: the original's longer side along the frame's; inside, the
@@ -181,7 +184,7 @@ $R,$S,$T,warning,$E,invalid   | --batch --format csv --scanner 2000
 $R,$P,$S,$T,warning,$E,invalid | --format csv --print a4 --scanner 4000
 $RT,$TG,scanner_dpi,$T,warning,$E,invalid | --format csv --target 100px --scanner 4000
 $I,prints                     | --format json --pixels 60x40
-image_pixels_x,image_pixels_y,printer,print_dpi,largest_print_width,largest_print_height,prints | --format json --pixels 60x40 --printer noritsu
+${I/,print_dpi/,printer,print_dpi},prints | --format json --pixels 60x40 --printer noritsu
 $I,$P,$D                      | --format json --pixels 60x40 --print a4
 file,$I,$P,$D file,$I,$P,$D | --format json --image $work/image.png $work/image.png --print a4
 $I,print,$D                   | --format csv --pixels 60x40
@@ -198,7 +201,8 @@ run "$work/empty" --format json 24 36 -5 10 720 && echo "$status" >"$work/reject
 run "$work/odd" --batch --format json && cp "$work/out" "$work/odd_json"
 run "$work/odd" --batch --format csv && cp "$work/out" "$work/odd_csv"
 run "$work/empty" --format csv 24 36 $'8,"\r\n' 10 720 && cp "$work/out" "$work/quoted"
-run "$work/empty" --format json --original 6x7 --target 4k --scanner 4000 --printer lambda && cp "$work/out" "$work/target"
+run "$work/empty" --format json --original 6x7 --target 4k --scanner 4000 --printer lambda &&
+    cp "$work/out" "$work/target"
 run "$work/empty" --format json --original 4x5 --target archive && cp "$work/out" "$work/archive"
 run "$work/empty" --format json --printer lambda && cp "$work/out" "$work/lab"
 python3 - "$work" <<'EOF' || fail "json and csv (see above)"
@@ -229,8 +233,8 @@ expect("csv line ends", raw.count(b"\r\n"), 3)
 rows = list(csv.DictReader(io.StringIO(raw.decode(), newline="")))
 expect("csv quoting", [rows[0]["text"], rows[0]["field"], rows[0]["input_width"]], ['8,"\r\n', "output_width", ""])
 [t] = lines("target")
-expect("target", [t[k] for k in ("target", "target_pixels_x", "target_pixels_y", "scan_setting_dpi")],
-       ["4k", 2160, 3840, 1000])
+expect("target", [t[k] for k in ("target", "target_pixels_x", "target_pixels_y",
+                                 "scan_setting_dpi")], ["4k", 2160, 3840, 1000])
 expect("resize", round(t["resize_percent"], 9), round(t["scan_dpi"] / 10, 9))
 [a] = lines("archive")
 expect("archive", [a[k] for k in ("target", "target_pixels_x", "target_pixels_y", "pixels_y")],

@@ -58,8 +58,8 @@ test('planning fills the fields as velortin-calc does', async () => {
   await retype(page, '#steps', '900,,1800');
   await page.keyboard.press('Enter');
   const marked = await state(page);
-  assert.deepEqual([marked.texts, marked.marked, marked.message],
-                   [texts.join('|'), 129, await page.evaluate(() => document.getElementById('steps').dataset.message)]);
+  const message = await page.evaluate(() => document.getElementById('steps').dataset.message);
+  assert.deepEqual([marked.texts, marked.marked, marked.message], [texts.join('|'), 129, message]);
   // A lab's printer fills the printer type and the resolution, and planning computes.
   await retype(page, '#steps', '');
   await page.keyboard.press('Backspace');
