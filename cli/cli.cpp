@@ -19,7 +19,7 @@ const char HELP[] =
     "Usage: velortin-calc [OPTION]... IN-WIDTH IN-HEIGHT OUT-WIDTH DISTANCE RESOLUTION\n"
     "  or:  velortin-calc [OPTION]... [--original SIZE] [--print SIZE] [--fit FIT]\n"
     "  or:  velortin-calc [OPTION]... --target TARGET [--original SIZE] [--fit FIT]\n"
-    "  or:  velortin-calc --batch [--format F] [--scanner DPI] < LINES\n"
+    "  or:  velortin-calc --batch [--format F] [--scanner DPI|--scanner-steps LIST] < LINES\n"
     "  or:  velortin-calc [OPTION]... --pixels WxH | --image FILE...\n"
     "Works out the resolution to scan an original at for a print, as Velortin's\n"
     "window does: from the window's five field texts, or from named values, of\n"

@@ -52,7 +52,7 @@ void ReportScan(ScanReport* r, const CalcRecord* record, const PrintLayout* prin
     SetLengths(r, TEXT_LARGEST_WIDTH, largest, record->outputUnits);
     // A need above every step is the warning's: the largest step is the optical resolution.
     r->setting = r->needsMore ? 0 : ScanSetting(scanner, r->scanDpi);
-    r->resizePercent = r->scanDpi / r->setting * 100;
+    r->resizePercent = r->setting > 0 ? r->scanDpi / r->setting * 100 : 0;
     if (r->needsMore)
         FormatTextN(r->text[TEXT_WARNING], SCAN_TEXT_MAX,
                     "the scan needs %1f dpi, more than the scanner's %z1f dpi", r->scanDpi,

@@ -93,10 +93,13 @@ expect_file "scanner: warning" "$work/expected" "$work/err"
 # resize to the scan's pixels, scan dpi / setting. A 6x7 frame filling A3 needs 1234.3 dpi:
 # 4000 divides into 4000, 2000, 1000, 800...; 4800 into 2400, 1600, 1200...; 3989 (a prime)
 # only into itself and 1; a dpi that is no whole number is its one step; a list counts in
-# any order. Needs of 45 and 57 dpi (an inch at 45 or 57 dpi) fall on either side of 4000's
-# root: 50 and 80. Above every step there is no setting, and the largest counts as optical.
+# any order, from 1 to 1,000,000, and the last given counts. An inch at 0.5 to 57 dpi needs
+# that many dpi: on 4000 those fall on either side of its root (1, 2, 50, 80); 240, which
+# comes out exact, is its own step. Above every step there is no setting, and the largest
+# counts as optical.
 a3="--original 6x7 --print a3 --fit fill"
-inch="--printer continuous --input-units in --scanner 4000 1 1 1 10"
+one="--printer continuous --input-units in 1 1 1 10"
+steps=--scanner-steps
 while IFS='|' read -r expected args; do
     expected=$(echo $expected)
     run "$work/empty" $args
@@ -107,11 +110,18 @@ Scan at 2000 dpi, then resize to 2721 x 3402 pixels (61.71%)   | $a3 --scanner 4
 Scan at 1600 dpi, then resize to 2721 x 3402 pixels (77.14%)   | $a3 --scanner 4800
 Scan at 3989 dpi, then resize to 2721 x 3402 pixels (30.94%)   | $a3 --scanner 3989
 Scan at 1300.5 dpi, then resize to 2721 x 3402 pixels (94.91%) | $a3 --scanner 1300.5
-Scan at 1800 dpi, then resize to 2721 x 3402 pixels (68.57%)   | $a3 --scanner-steps 7200,900,3600,900,1800
-Largest print at 1000 dpi: 10.72 x 13.40 in                     | $a3 --scanner-steps 900,1000
-Scan at 50 dpi, then resize to 45 x 45 pixels (90.00%)          | $inch 45
-Scan at 80 dpi, then resize to 57 x 57 pixels (71.25%)          | $inch 57
-Scan at 1000 dpi, then resize to 2160 x 2700 pixels (97.97%)    | --original 6x7 --target 4k --scanner 4000
+Scan at 1800 dpi, then resize to 2721 x 3402 pixels (68.57%)   | $a3 $steps 3600,900,900,1800
+Scan at 1000000 dpi, then resize to 2721 x 3402 pixels (0.12%) | $a3 $steps 900,1000000
+Scan at 7200 dpi, then resize to 2721 x 3402 pixels (17.14%)   | $a3 $steps 1300 $steps 7200
+Largest print at 1000 dpi: 10.72 x 13.40 in                    | $a3 $steps 7200 $steps 900,1000
+Scan at 1 dpi, then resize to 1 x 1 pixels (50.00%)            | $one 0.5 --scanner 4000
+Scan at 2 dpi, then resize to 2 x 2 pixels (75.00%)            | $one 1.5 --scanner 4000
+Scan at 50 dpi, then resize to 45 x 45 pixels (90.00%)         | $one 45 --scanner 4000
+Scan at 80 dpi, then resize to 57 x 57 pixels (71.25%)         | $one 57 --scanner 4000
+Scan at 240 dpi, then resize to 240 x 240 pixels (100.00%)     | $one 240 --scanner 240
+Scan at 240 dpi, then resize to 240 x 240 pixels (100.00%)     | $one 240 --scanner 480
+Scan at 240 dpi, then resize to 240 x 240 pixels (100.00%)     | $one 240 $steps 480,240
+Scan at 2500 dpi, then resize to 2160 x 3240 pixels (91.44%)   | --target 4k --scanner 5000
 EOF
 
 # Targets, worked by hand: the original's longer side along the frame's; inside, the
@@ -131,6 +141,7 @@ table 1-5 <<'EOF'
 24.0 36.0 4233.3 4000 x 6000 6000px         | --target 6000px
 36.0 24.0 705.6 1000 x 667 1000x1000px      | --original 35mm --target 1000x1000px
 24.0 36.0 2116.7 2000 x 3000 3000x2000px    | --target 3000x2000px --fit fill
+36.0 24.0 1.1 2 x 1 3x1px                   | --original 35mm --target 3x1px
 EOF
 
 # Each lab's printer is its type at its resolution: 5 in away the eye sees 500 dpi, so the
