@@ -112,7 +112,7 @@ Scan at 3989 dpi, then resize to 2721 x 3402 pixels (30.94%)   | $a3 --scanner 3
 Scan at 1300.5 dpi, then resize to 2721 x 3402 pixels (94.91%) | $a3 --scanner 1300.5
 Scan at 1800 dpi, then resize to 2721 x 3402 pixels (68.57%)   | $a3 $steps 3600,900,900,1800
 Scan at 1000000 dpi, then resize to 2721 x 3402 pixels (0.12%) | $a3 $steps 900,1000000
-Scan at 7200 dpi, then resize to 2721 x 3402 pixels (17.14%)   | $a3 $steps 1300 $steps 7200
+Scan at 7200 dpi, then resize to 2721 x 3402 pixels (17.14%)   | $a3 $steps 1300,1400 $steps 7200
 Largest print at 1000 dpi: 10.72 x 13.40 in                    | $a3 $steps 7200 $steps 900,1000
 Scan at 1 dpi, then resize to 1 x 1 pixels (50.00%)            | $one 0.5 --scanner 4000
 Scan at 2 dpi, then resize to 2 x 2 pixels (75.00%)            | $one 1.5 --scanner 4000
