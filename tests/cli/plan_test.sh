@@ -93,7 +93,7 @@ expect_file "scanner: warning" "$work/expected" "$work/err"
 # resize to the scan's pixels, scan dpi / setting. A 6x7 frame filling A3 needs 1234.3 dpi:
 # 4000 divides into 4000, 2000, 1000, 800...; 4800 into 2400, 1600, 1200...; 3989 (a prime)
 # only into itself and 1; a dpi that is no whole number is its one step; a list counts in
-# any order, from 1 to 1,000,000, and the last given counts. An inch at 0.5 to 57 dpi needs
+# any order, from 1 to 1,000,000, up to 64 of them, and the last given counts. An inch at 0.5 to 57 dpi needs
 # that many dpi: on 4000 those fall on either side of its root (1, 2, 50, 80); 240, which
 # comes out exact, is its own step. Above every step there is no setting, and the largest
 # counts as optical.
@@ -112,6 +112,7 @@ Scan at 3989 dpi, then resize to 2721 x 3402 pixels (30.94%)   | $a3 --scanner 3
 Scan at 1300.5 dpi, then resize to 2721 x 3402 pixels (94.91%) | $a3 --scanner 1300.5
 Scan at 1800 dpi, then resize to 2721 x 3402 pixels (68.57%)   | $a3 $steps 3600,900,900,1800
 Scan at 1000000 dpi, then resize to 2721 x 3402 pixels (0.12%) | $a3 $steps 900,1000000
+Scan at 1235 dpi, then resize to 2721 x 3402 pixels (99.94%)   | $a3 $steps $(seq -s, 1200 1263)
 Scan at 7200 dpi, then resize to 2721 x 3402 pixels (17.14%)   | $a3 $steps 1300,1400 $steps 7200
 Largest print at 1000 dpi: 10.72 x 13.40 in                    | $a3 $steps 7200 $steps 900,1000
 Scan at 1 dpi, then resize to 1 x 1 pixels (50.00%)            | $one 0.5 --scanner 4000
