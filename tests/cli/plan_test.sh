@@ -93,10 +93,10 @@ expect_file "scanner: warning" "$work/expected" "$work/err"
 # resize to the scan's pixels, scan dpi / setting. A 6x7 frame filling A3 needs 1234.3 dpi:
 # 4000 divides into 4000, 2000, 1000, 800...; 4800 into 2400, 1600, 1200...; 3989 (a prime)
 # only into itself and 1; a dpi that is no whole number is its one step; a list counts in
-# any order, from 1 to 1,000,000, up to 64 of them, and the last given counts. An inch at 0.5 to 57 dpi needs
-# that many dpi: on 4000 those fall on either side of its root (1, 2, 50, 80); 240, which
-# comes out exact, is its own step. Above every step there is no setting, and the largest
-# counts as optical.
+# any order, from 1 to 1,000,000, up to 64 of them, and the last given counts. An inch at
+# 0.5 to 57 dpi needs that many dpi: on 4000 those fall on either side of its root (1, 2,
+# 50, 80); 240, which comes out exact, is its own step. Above every step there is no
+# setting, and the largest counts as optical.
 a3="--original 6x7 --print a3 --fit fill"
 one="--printer continuous --input-units in 1 1 1 10"
 steps=--scanner-steps
