@@ -116,6 +116,7 @@ Scan at 1235 dpi, then resize to 2721 x 3402 pixels (99.94%)   | $a3 $steps $(se
 Scan at 7200 dpi, then resize to 2721 x 3402 pixels (17.14%)   | $a3 $steps 1300,1400 $steps 7200
 Largest print at 1000 dpi: 10.72 x 13.40 in                    | $a3 $steps 7200 $steps 900,1000
 Scan at 1 dpi, then resize to 1 x 1 pixels (50.00%)            | $one 0.5 --scanner 4000
+Scan at 0.5 dpi, then resize to 1 x 1 pixels (100.00%)         | $one 0.5 --scanner 0.5
 Scan at 2 dpi, then resize to 2 x 2 pixels (75.00%)            | $one 1.5 --scanner 4000
 Scan at 50 dpi, then resize to 45 x 45 pixels (90.00%)         | $one 45 --scanner 4000
 Scan at 80 dpi, then resize to 57 x 57 pixels (71.25%)         | $one 57 --scanner 4000
