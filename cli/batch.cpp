@@ -65,12 +65,13 @@ const char* ReadLine(char* line, size_t length, CalcRecord* record, TextFields* 
 
 const size_t OUTPUT_BLOCK = VELORTIN_BATCH_BLOCK;
 
-int StartAnswers(Answers* b, FILE* out, FILE* err, int format, int print,
-                 const double* scannerDpi)
+int StartAnswers(Answers* b, FILE* out, FILE* err, int format, ReportColumns columns,
+                 const Scanner* scanner)
 {
     b->format = format;
-    b->columns = {print, scannerDpi != nullptr};
-    b->scannerDpi = scannerDpi;
+    b->columns = columns;
+    b->columns.scanner = scanner != nullptr;
+    b->scanner = scanner;
     b->lines = 0;
     if (OutOpen(&b->out, out, OUTPUT_BLOCK) || OutOpen(&b->messages, err, OUTPUT_BLOCK)) {
         OutClose(&b->out);
@@ -84,6 +85,7 @@ int StartAnswers(Answers* b, FILE* out, FILE* err, int format, int print,
 void AnswerLine(Answers* b, char* line, size_t length)
 {
     CalcRecord record;
+    const ReportParts parts = {nullptr, nullptr, b->scanner, nullptr};
     const char* invalid = ReadLine(line, length, &record, &b->fields);
     if (invalid)
         ReportInvalid(&b->report, invalid);
@@ -91,7 +93,7 @@ void AnswerLine(Answers* b, char* line, size_t length)
         ReportRejection(&b->report, &record, b->fields.rejectedId,
                         b->fields.input[InputIndex(b->fields.rejectedId)]);
     else
-        ReportResult(&b->report, &record, &b->fields, nullptr, b->scannerDpi);
+        ReportResult(&b->report, &record, &b->fields, &parts);
     // In text, each line's answer is a paragraph of its own.
     if (b->format == FORMAT_TEXT && b->lines > 0)
         OutWrite(&b->out, "\n", 1);
@@ -114,11 +116,11 @@ int EndAnswers(Answers* b)
     return failed;
 }
 
-int RunBatch(FILE* in, FILE* out, FILE* err, int format, const double* scannerDpi)
+int RunBatch(FILE* in, FILE* out, FILE* err, int format, const Scanner* scanner)
 {
     static Answers b;
     size_t size = READ_BLOCK;
-    if (StartAnswers(&b, out, err, format, 0, scannerDpi))
+    if (StartAnswers(&b, out, err, format, {}, scanner))
         return 3;
     // One spare byte, so a last line without newline has room for its terminator.
     char* data = (char*)std::malloc(size + 1);

@@ -19,15 +19,15 @@ struct Answers {
     OutBuffer messages;
     int format;
     ReportColumns columns;
-    const double* scannerDpi;
+    const Scanner* scanner;
     double lines;  // counted exactly far beyond any int
 };
 
-// Starts a run that answers in format on out (CSV's header first) and tells on err each
-// scan that needs more than *scannerDpi, when that is given; print adds the print's
-// columns. Returns 0, or 3 when out of memory (reported on err).
-int StartAnswers(Answers* run, FILE* out, FILE* err, int format, int print,
-                 const double* scannerDpi);
+// Starts a run that answers in format on out (CSV's header first) with the groups of
+// columns, the scanner's set from scanner, which when given tells on err each scan that
+// needs more than it gives. Returns 0, or 3 when out of memory (reported on err).
+int StartAnswers(Answers* run, FILE* out, FILE* err, int format, ReportColumns columns,
+                 const Scanner* scanner);
 // One batch line's answer. line holds length bytes without the newline and may be changed;
 // line[length] must be writable too. Each line gets exactly one answer.
 void AnswerLine(Answers* run, char* line, size_t length);
@@ -36,4 +36,4 @@ int EndAnswers(Answers* run);
 
 // Reads every line of in and answers it. Lines end at '\n' only; a last line without one
 // counts too. Returns 0, or 3 after a read, write or memory failure (reported on err).
-int RunBatch(FILE* in, FILE* out, FILE* err, int format, const double* scannerDpi);
+int RunBatch(FILE* in, FILE* out, FILE* err, int format, const Scanner* scanner);

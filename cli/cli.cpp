@@ -10,24 +10,30 @@
 #include "cli/options.h"
 #include "cli/pixels.h"
 #include "cli/shortest_text.h"
+#include "plan/names.h"
+#include "plan/target.h"
 
 namespace {
 
 const char HELP[] =
     "Usage: velortin-calc [OPTION]... IN-WIDTH IN-HEIGHT OUT-WIDTH DISTANCE RESOLUTION\n"
     "  or:  velortin-calc [OPTION]... [--original SIZE] [--print SIZE] [--fit FIT]\n"
-    "  or:  velortin-calc --batch [--format F] [--scanner DPI] < LINES\n"
+    "  or:  velortin-calc [OPTION]... --target TARGET [--original SIZE] [--fit FIT]\n"
+    "  or:  velortin-calc --batch [--format F] [--scanner DPI|--scanner-steps LIST] < LINES\n"
     "  or:  velortin-calc [OPTION]... --pixels WxH | --image FILE...\n"
     "Works out the resolution to scan an original at for a print, as Velortin's\n"
     "window does: from the window's five field texts, or from named values, of\n"
     "which at least one of --original, --print, --output-width, --distance and\n"
     "--resolution is given and the others keep the window's start-up values.\n"
+    "For a screen or an archive, it works out the scan for a target in pixels.\n"
     "For an image you already have, it works out how large it prints with full\n"
     "detail, and how it prints on --print or on each named print.\n"
     "\n"
     "Options:\n"
     "  --printer continuous|dithered|press\n"
     "                     the printer type (default dithered)\n"
+    "  --printer frontier|noritsu|lightjet|lambda|chromira\n"
+    "                     a lab's printer: sets the type and the resolution\n"
     "  --input-units U, --output-units U, --distance-units U\n"
     "                     units of the results and of the five texts (default mm,\n"
     "                     in, in); U is mm, cm, in, ft or m\n"
@@ -37,14 +43,24 @@ const char HELP[] =
     "                     WxHUNIT; sets the output width, with the original's longer\n"
     "                     side along the print's longer side\n"
     "  --fit inside|fill  inside (default): all of the original shows, with a border;\n"
-    "                     fill: the print is covered and the original cropped\n"
+    "                     fill: the print (or the target's frame) is covered and the\n"
+    "                     original cropped\n"
+    "  --target TARGET    a scan for pixels instead of a print: hd (1920x1080), 4k\n"
+    "                     (3840x2160), archive (4000, 6000 or 8000 px on the long\n"
+    "                     side for an original under 5 in, under 10 in, or larger),\n"
+    "                     a frame WxHpx or a long side Npx\n"
     "  --output-width LEN, --distance LEN\n"
     "                     a number and a unit, as 8in or 50cm (default 8in, 10in)\n"
     "  --resolution N     printer resolution in dpi, or line screen in lpi (default\n"
     "                     720)\n"
     "  --scanner DPI      the scanner's optical resolution: adds the largest print at\n"
-    "                     full detail, and warns on standard error when the scan\n"
-    "                     needs more\n"
+    "                     full detail and the setting to scan at (the smallest\n"
+    "                     whole-dpi division at or above the need) with the resize\n"
+    "                     after it, or warns on standard error when the scan needs\n"
+    "                     more\n"
+    "  --scanner-steps LIST\n"
+    "                     the scanner's own settings instead, as 900,1800,3600,7200;\n"
+    "                     the largest counts as its optical resolution\n"
     "  --pixels WxH       an image's width and height in pixels, such as 6000x4000\n"
     "  --image FILE...    the pixel size read from each file's header (PNG, JPEG or\n"
     "                     TIFF); the arguments after it are more files\n"
@@ -82,6 +98,10 @@ const char HELP[] =
     "A 6x7 frame filling an A3 print, from a 4000 dpi film scanner:\n"
     "  $ velortin-calc --original 6x7 --print a3 --fit fill --scanner 4000\n"
     "\n"
+    "A 6x7 frame for a 4K screen, and a 4x5 sheet as an archive master:\n"
+    "  $ velortin-calc --original 6x7 --target 4k --scanner-steps 900,1800,3600,7200\n"
+    "  $ velortin-calc --original 4x5 --target archive\n"
+    "\n"
     "How a camera's 6000 x 4000 pixels print on A3, and a folder of scans on 8x10:\n"
     "  $ velortin-calc --pixels 6000x4000 --print a3\n"
     "  $ velortin-calc --print 8x10 --format csv --image *.tif\n"
@@ -104,7 +124,11 @@ int RunSingle(const CliOptions* o, FILE* out, FILE* err)
     CalcRecord record = o->record;
     int planned = o->fieldCount == 0;
     int hasPrint = planned && o->plan.print[0] > 0;
-    const double* scanner = o->scannerDpi > 0 ? &o->scannerDpi : nullptr;
+    int aimed = HasTarget(&o->plan.target);
+    const Scanner* scanner = o->scanner.optical > 0 ? &o->scanner : nullptr;
+    // A lab's printer plays no part in a target's scan.
+    const char* printer = o->lab >= 0 && !aimed ? NAMED_PRINTERS[o->lab].name : nullptr;
+    TargetScan target;
     int format = o->format == FORMAT_NOT_GIVEN ? FORMAT_TEXT : o->format;
     char fitted[SHORTEST_TEXT_MAX] = "inf";
     int status = 0;
@@ -121,6 +145,8 @@ int RunSingle(const CliOptions* o, FILE* out, FILE* err)
             ShortestText(record.outputWidth, fitted);
         ReportRejection(report, &record, ID_OUTPUT_WIDTH, fitted);
         status = 1;
+    } else if (aimed) {
+        ComputeTarget(&o->plan.target, o->plan.fit, &record, fields, &target);
     } else {
         ComputeRecord(&record, fields);
     }
@@ -128,9 +154,11 @@ int RunSingle(const CliOptions* o, FILE* out, FILE* err)
         PrintLayout layout;
         if (hasPrint)
             LayOutPrint(&o->plan, &record, &layout);
-        ReportResult(report, &record, fields, hasPrint ? &layout : nullptr, scanner);
+        const ReportParts parts = {hasPrint ? &layout : nullptr, aimed ? &target : nullptr,
+                                   scanner, printer};
+        ReportResult(report, &record, fields, &parts);
     }
-    if (StartAnswers(&run, out, err, format, hasPrint, scanner))
+    if (StartAnswers(&run, out, err, format, {printer != nullptr, hasPrint, aimed, 0}, scanner))
         return 3;
     // In text, a rejection is a message, on standard error.
     OutBuffer* to = status && format == FORMAT_TEXT ? &run.messages : &run.out;
@@ -162,7 +190,7 @@ int Run(int argc, char** argv, CliOptions* o, char* message, FILE* in, FILE* out
     }
     if (o->batch)
         return RunBatch(in, out, err, o->format == FORMAT_NOT_GIVEN ? FORMAT_TSV : o->format,
-                        o->scannerDpi > 0 ? &o->scannerDpi : nullptr);
+                        o->scanner.optical > 0 ? &o->scanner : nullptr);
     if (o->pixels[0] > 0 || o->imageCount)
         return RunPixels(o, out, err);
     return RunSingle(o, out, err);

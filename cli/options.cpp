@@ -6,14 +6,15 @@
 
 #include "core/format.h"
 #include "plan/size_text.h"
+#include "plan/target.h"
 
 namespace {
 
 // A resolution is read per inch and held per millimetre, as the resolution field is; a
-// scanner's dpi is held as given.
+// scanner's dpi is held as given. A printer is a type's name or a lab's.
 enum ValueKind {
-    VALUE_NONE, VALUE_CHOICE, VALUE_SIZE, VALUE_LENGTH, VALUE_RESOLUTION, VALUE_DPI,
-    VALUE_PIXELS, VALUE_FILE
+    VALUE_NONE, VALUE_CHOICE, VALUE_PRINTER, VALUE_SIZE, VALUE_LENGTH, VALUE_RESOLUTION,
+    VALUE_DPI, VALUE_STEPS, VALUE_TARGET, VALUE_PIXELS, VALUE_FILE
 };
 
 struct Option {
@@ -30,7 +31,7 @@ struct Option {
 
 const char* const FORMAT_NAMES[] = {"text", "tsv", "csv", "json"};
 
-enum { OPTION_COUNT = 18 };
+enum { OPTION_COUNT = 20 };
 
 // The table, pointing into o; "--" sets *ended.
 void OptionTable(CliOptions* o, int* ended, Option table[OPTION_COUNT])
@@ -38,7 +39,7 @@ void OptionTable(CliOptions* o, int* ended, Option table[OPTION_COUNT])
     Plan* p = &o->plan;
     CalcRecord* r = &o->record;
     const Option rows[] = {
-        {"--printer", VALUE_CHOICE, 0, &r->printerType, nullptr, PRINTER_NAMES, nullptr, PRINTER_COUNT},
+        {"--printer", VALUE_PRINTER, 0, &r->printerType, nullptr, PRINTER_NAMES, nullptr, PRINTER_COUNT},
         {"--input-units", VALUE_CHOICE, 0, &r->inputUnits, nullptr, UNIT_NAMES, nullptr, UNIT_COUNT},
         {"--output-units", VALUE_CHOICE, 0, &r->outputUnits, nullptr, UNIT_NAMES, nullptr, UNIT_COUNT},
         {"--distance-units", VALUE_CHOICE, 0, &r->distanceUnits, nullptr, UNIT_NAMES, nullptr, UNIT_COUNT},
@@ -49,6 +50,8 @@ void OptionTable(CliOptions* o, int* ended, Option table[OPTION_COUNT])
         {"--distance", VALUE_LENGTH, 0, nullptr, &p->distance, nullptr, nullptr, 0},
         {"--resolution", VALUE_RESOLUTION, 0, nullptr, &p->resolution, nullptr, nullptr, 0},
         {"--scanner", VALUE_DPI, 1, nullptr, &o->scannerDpi, nullptr, nullptr, 0},
+        {"--scanner-steps", VALUE_STEPS, 1, nullptr, nullptr, nullptr, nullptr, 0},
+        {"--target", VALUE_TARGET, 0, nullptr, nullptr, nullptr, nullptr, 0},
         {"--pixels", VALUE_PIXELS, 0, nullptr, o->pixels, nullptr, nullptr, 0},
         {"--image", VALUE_FILE, 0, nullptr, nullptr, nullptr, nullptr, 0},
         {"--format", VALUE_CHOICE, 1, &o->format, nullptr, FORMAT_NAMES, nullptr, 4},
@@ -76,14 +79,22 @@ int Fail(char* message, const char* format, const char* option, const char* valu
     return 1;
 }
 
+// The n-th name an option takes: a choice's or a named size's, then for --printer the labs'.
+const char* NameAt(const Option* option, int n)
+{
+    if (option->sizes)
+        return option->sizes[n].name;
+    return n < option->count ? option->names[n] : NAMED_PRINTERS[n - option->count].name;
+}
+
 // The names an option takes, separated by ", " and before the last by last.
 void Names(const Option* option, const char* last, char* out, int size)
 {
+    int count = option->count + (option->value == VALUE_PRINTER ? NAMED_PRINTER_COUNT : 0);
     int used = 0;
-    for (int n = 0; n < option->count && used < size - 1; n++)
+    for (int n = 0; n < count && used < size - 1; n++)
         used += FormatTextN(out + used, (size_t)(size - used), "%s%s",
-                            n == 0 ? "" : n == option->count - 1 ? last : ", ",
-                            option->sizes ? option->sizes[n].name : option->names[n]);
+                            n == 0 ? "" : n == count - 1 ? last : ", ", NameAt(option, n));
 }
 
 // Messages for what reading a value found wrong (a ReadProblem), by the kind of value:
@@ -109,10 +120,28 @@ int ReadValue(const Option* option, const char* text, CliOptions* o, char* messa
         if (ReadPixelsText(text, option->number))
             problem = "%s: '%s' is not WxH in whole pixels from 1 to 1,000,000 (as in 6000x4000)";
         break;
+    case VALUE_PRINTER:
+        // A lab's printer sets the type here and the resolution once all is read.
+        o->lab = FindNamed(NAMED_PRINTERS, NAMED_PRINTER_COUNT, text);
+        if (o->lab >= 0) {
+            *option->index = NAMED_PRINTERS[o->lab].type;
+            break;
+        }
+        [[fallthrough]];
     case VALUE_CHOICE:
         *option->index = FindName(option->names, option->count, text);
         if (*option->index < 0)
             problem = "%s: unknown value '%s'; give %s";
+        break;
+    case VALUE_STEPS:
+        if (ReadStepsText(text, &o->scanner))
+            problem = "%s: '%s' is not 1 to 64 steps in whole dpi from 1 to 1,000,000, apart "
+                      "by commas (as in 900,1800,3600,7200)";
+        break;
+    case VALUE_TARGET:
+        if (ReadTargetText(text, &o->plan.target))
+            problem = "%s: '%s' is not hd, 4k, archive, WxHpx or Npx in whole pixels from 1 to "
+                      "1,000,000 (as in 3840x2160px)";
         break;
     case VALUE_SIZE:
         problem = SIZE_PROBLEMS[ReadSizeText(text, option->sizes, option->count, option->number)];
@@ -129,7 +158,7 @@ int ReadValue(const Option* option, const char* text, CliOptions* o, char* messa
     if (!problem)
         return 0;
     char more[128] = "";
-    Names(option, option->value == VALUE_CHOICE ? " or " : ", ", more, sizeof more);
+    Names(option, option->value == VALUE_SIZE ? ", " : " or ", more, sizeof more);
     return Fail(message, problem, option->name, text, more);
 }
 
@@ -146,6 +175,22 @@ const char* NotWithImage(const CliOptions* o)
         return "--output-width";
     if (o->scannerDpi > 0)
         return "--scanner";
+    if (o->scanner.count > 0)
+        return "--scanner-steps";
+    if (HasTarget(&p->target))
+        return "--target";
+    if (o->batch)
+        return "--batch";
+    return o->fieldCount ? "field texts" : nullptr;
+}
+
+// A target takes the print's place, and its pixels the output width's.
+const char* NotWithTarget(const CliOptions* o)
+{
+    if (o->plan.print[0] > 0)
+        return "--print";
+    if (o->plan.outputWidth > 0)
+        return "--output-width";
     if (o->batch)
         return "--batch";
     return o->fieldCount ? "field texts" : nullptr;
@@ -156,23 +201,33 @@ const char* NotWithImage(const CliOptions* o)
 int CheckTogether(const CliOptions* o, const char* notWithBatch, char* message)
 {
     const Plan* p = &o->plan;
+    int aimed = HasTarget(&p->target);
     int named = p->original[0] > 0 || p->print[0] > 0 || p->outputWidth > 0 || p->distance > 0 ||
-                p->resolution > 0;
+                p->resolution > 0 || aimed;
     int image = o->pixels[0] > 0 || o->imageCount > 0;
     const char* notWithImage = image ? NotWithImage(o) : nullptr;
+    const char* notWithTarget = aimed ? NotWithTarget(o) : nullptr;
     if (notWithImage)
         return Fail(message, "%s: not with %s; an image goes with --print, --fit, --printer, "
                              "--resolution, --distance and the units",
                     o->pixels[0] > 0 ? "--pixels" : "--image", notWithImage);
+    if (notWithTarget)
+        return Fail(message, "--target: not with %s; a target goes with --original, --fit, "
+                             "the scanner and the units", notWithTarget);
     const char* problem = nullptr;
-    if (o->batch && (notWithBatch || o->fieldCount))
-        problem = "--batch reads its values from its lines; only --format and --scanner go with it";
+    if (o->scannerDpi > 0 && o->scanner.count > 0)
+        problem = "--scanner-steps: not with --scanner; give the scanner's resolution or its steps";
+    else if (o->batch && (notWithBatch || o->fieldCount))
+        problem = "--batch reads its values from its lines; only --format, --scanner and "
+                  "--scanner-steps go with it";
     else if (named && o->fieldCount > 0)
         problem = "give either the five field texts or named values, not both";
     else if (p->print[0] > 0 && p->outputWidth > 0)
         problem = "--print sets the output width; leave out --output-width";
-    else if (p->fit != FIT_NOT_GIVEN && !(p->print[0] > 0))
-        problem = "--fit needs --print";
+    else if (p->fit != FIT_NOT_GIVEN && !(p->print[0] > 0) && !aimed)
+        problem = "--fit needs --print or --target";
+    else if (aimed && p->fit == FIT_FILL && IsLongSide(&p->target))
+        problem = "--fit fill: a long side (Npx or archive) always fits inside";
     if (problem)
         return Fail(message, "%s", problem);
     if (o->batch || o->fieldCount == 5 || (named && o->fieldCount == 0) || image)
@@ -215,5 +270,16 @@ int ParseOptions(int argc, char** argv, CliOptions* o, char* message)
     }
     if (o->help || o->version)
         return 0;
-    return CheckTogether(o, notWithBatch, message);
+    if (o->lab >= 0) {
+        if (o->plan.resolution > 0)
+            return Fail(message, "--printer %s sets the resolution; leave out --resolution",
+                        NAMED_PRINTERS[o->lab].name);
+        // As --resolution reads the lab's dpi.
+        o->plan.resolution = NAMED_PRINTERS[o->lab].dpi * PER_INCH_TO_PER_MM;
+    }
+    if (CheckTogether(o, notWithBatch, message))
+        return 1;
+    if (o->scannerDpi > 0)
+        ScannerOfDpi(o->scannerDpi, &o->scanner);
+    return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "cli/report_write.h"
 #include "plan/plan.h"
+#include "plan/scanner.h"
 
 // Room for a message about the command line, the option and its value included.
 enum { MESSAGE_MAX = 512 };
@@ -13,7 +14,9 @@ struct CliOptions {
     CalcRecord record;
     int format = FORMAT_NOT_GIVEN;  // text for one calculation, tsv for a batch
     double scannerDpi = 0;          // 0: no scanner
-    Plan plan;                      // the named values
+    Scanner scanner;                // from --scanner or --scanner-steps; optical 0: none
+    int lab = -1;                   // a place in NAMED_PRINTERS, from --printer
+    Plan plan;                      // the named values, the lab's resolution among them
     // Input width, input height, output width, viewing distance, printer resolution.
     const char* fields[5] = {};
     int fieldCount = 0;

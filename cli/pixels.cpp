@@ -24,7 +24,7 @@ struct Cell {
     double number;
 };
 
-enum { IMAGE_CELLS = 6, PRINT_CELLS = 12, TEXTS = 16 };
+enum { IMAGE_CELLS = 7, PRINT_CELLS = 12, TEXTS = 16 };
 
 // One answer's cells and the texts they point into.
 struct Answer {
@@ -77,8 +77,8 @@ void AddDetail(Answer* a, Cell* cells, int* count, const ImagePrint* p, int dist
             Length(a, p->fullDetailFrom, distanceUnit), 0);
 }
 
-// The cells of the plan's answer; file may be null.
-void Describe(Answer* a, const PixelsPlan* p, const char* file)
+// The cells of the plan's answer; file, and the name of a lab's printer, may be null.
+void Describe(Answer* a, const PixelsPlan* p, const char* file, const char* printer)
 {
     static const char* const LARGEST[2] = {"largest_print_width", "largest_print_height"};
     static const char* const PRINT[2] = {"print_width", "print_height"};
@@ -90,6 +90,8 @@ void Describe(Answer* a, const PixelsPlan* p, const char* file)
         Add(a->image, &a->imageCount, "file", CELL_TEXT, file, 0);
     Add(a->image, &a->imageCount, "image_pixels_x", CELL_NUMBER, nullptr, p->pixels[0]);
     Add(a->image, &a->imageCount, "image_pixels_y", CELL_NUMBER, nullptr, p->pixels[1]);
+    if (printer)
+        Add(a->image, &a->imageCount, "printer", CELL_TEXT, printer, 0);
     Add(a->image, &a->imageCount, "print_dpi", CELL_NUMBER, nullptr, p->need * PER_MM_TO_PER_INCH);
     AddLengths(a, a->image, &a->imageCount, LARGEST, p->largest, unit);
     if (!p->hasPrint) {
@@ -196,7 +198,8 @@ void WriteRows(OutBuffer* out, int format, const Answer* a)
 void WriteAnswer(Run* run, const char* file)
 {
     Answer* a = &run->answer;
-    Describe(a, &run->plan, file);
+    int lab = run->options->lab;
+    Describe(a, &run->plan, file, lab >= 0 ? NAMED_PRINTERS[lab].name : nullptr);
     OutBuffer* out = &run->out;
     if (run->format == FORMAT_CSV && run->answers == 0) {
         for (int i = 0; i < a->imageCount + a->printCells; i++) {

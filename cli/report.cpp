@@ -9,14 +9,22 @@
 const char* const REPORT_KEYS[KEY_COUNT] = {
     "input_width", "input_height", "output_width", "output_height", "viewing_distance",
     "scan_resolution", "scan_pixels", "scan_dpi", "pixels_x", "pixels_y", "megapixels",
-    "bytes_8bit", "bytes_16bit", "fit", "print_width", "print_height", "image_width",
-    "image_height", "border_x", "border_y", "crop_x", "crop_y", "scanner_dpi",
-    "largest_print_width", "largest_print_height", "warning", "error", "field", "text", "invalid",
+    "bytes_8bit", "bytes_16bit", "printer", "fit", "print_width", "print_height", "image_width",
+    "image_height", "border_x", "border_y", "crop_x", "crop_y", "target", "target_pixels_x",
+    "target_pixels_y", "scanner_dpi", "largest_print_width", "largest_print_height",
+    "scan_setting_dpi", "resize_percent", "warning", "error", "field", "text", "invalid",
 };
 
 int IsNumberKey(int key)
 {
-    return (key >= KEY_FIRST_NUMBER && key < KEY_FIRST_PRINT) || key == KEY_SCANNER_DPI;
+    switch (key) {
+    case KEY_TARGET_PIXELS_X:
+    case KEY_TARGET_PIXELS_Y:
+    case KEY_SCANNER_DPI:
+    case KEY_SCAN_SETTING_DPI:
+    case KEY_RESIZE_PERCENT: return 1;
+    default: return key >= KEY_FIRST_NUMBER && key < KEY_FIRST_LAB;
+    }
 }
 
 namespace {
@@ -46,13 +54,14 @@ void SetTexts(Report* report, int key, int text, int count)
 }  // namespace
 
 void ReportResult(Report* report, const CalcRecord* record, const TextFields* fields,
-                  const PrintLayout* print, const double* scannerDpi)
+                  const ReportParts* parts)
 {
     ScanReport* scan = &report->scan;
+    const TargetScan* target = parts->target;
     Clear(report, record, 0);
-    ReportScan(scan, record, print, scannerDpi);
+    ReportScan(scan, record, parts->print, target, parts->scanner);
     for (int i = 0; i < 7; i++) {
-        report->has[i] = 1;
+        report->has[i] = !target || i < KEY_OUTPUT_WIDTH || i > KEY_VIEWING_DISTANCE;
         report->text[i] = fields->result[i];
     }
     SetNumber(report, KEY_SCAN_DPI, scan->scanDpi);
@@ -61,12 +70,28 @@ void ReportResult(Report* report, const CalcRecord* record, const TextFields* fi
     SetNumber(report, KEY_MEGAPIXELS, scan->megapixels);
     SetNumber(report, KEY_BYTES_8BIT, scan->bytes8bit);
     SetNumber(report, KEY_BYTES_16BIT, scan->bytes16bit);
+    if (parts->printer) {
+        report->has[KEY_PRINTER] = 1;
+        report->text[KEY_PRINTER] = parts->printer;
+    }
     if (scan->hasPrint)
         SetTexts(report, KEY_FIT, TEXT_FIT, KEY_CROP_Y - KEY_FIT + 1);
-    if (scan->hasScanner) {
-        SetNumber(report, KEY_SCANNER_DPI, scan->scannerDpi);
-        SetTexts(report, KEY_LARGEST_WIDTH, TEXT_LARGEST_WIDTH, 2 + scan->needsMore);
+    if (target) {
+        report->has[KEY_TARGET] = 1;
+        report->text[KEY_TARGET] = target->name;
+        SetNumber(report, KEY_TARGET_PIXELS_X, target->frame[0]);
+        SetNumber(report, KEY_TARGET_PIXELS_Y, target->frame[1]);
     }
+    if (scan->hasScanner)
+        SetNumber(report, KEY_SCANNER_DPI, scan->scannerDpi);
+    if (scan->hasLargest)
+        SetTexts(report, KEY_LARGEST_WIDTH, TEXT_LARGEST_WIDTH, 2);
+    if (scan->setting > 0) {
+        SetNumber(report, KEY_SCAN_SETTING_DPI, scan->setting);
+        SetNumber(report, KEY_RESIZE_PERCENT, scan->resizePercent);
+    }
+    if (scan->needsMore)
+        SetTexts(report, KEY_WARNING, TEXT_WARNING, 1);
 }
 
 void ReportRejection(Report* report, const CalcRecord* record, int id, const char* text)

@@ -31,8 +31,17 @@ void PutLine(OutBuffer* out, const char* format, ...)
 // Keys of a run in order: the result's, the optional groups', then rejection and invalid.
 int InRun(const ReportColumns* columns, int key)
 {
-    if (key >= KEY_FIRST_PRINT && key < KEY_FIRST_SCANNER)
+    if (key >= KEY_OUTPUT_WIDTH && key <= KEY_VIEWING_DISTANCE)
+        return !columns->target;
+    if (key >= KEY_FIRST_LAB && key < KEY_FIRST_PRINT)
+        return columns->lab;
+    if (key >= KEY_FIRST_PRINT && key < KEY_FIRST_TARGET)
         return columns->print;
+    if (key >= KEY_FIRST_TARGET && key < KEY_FIRST_SCANNER)
+        return columns->target;
+    // A target has no print to tell the largest of.
+    if (key == KEY_LARGEST_WIDTH || key == KEY_LARGEST_HEIGHT)
+        return columns->scanner && !columns->target;
     if (key >= KEY_FIRST_SCANNER && key < KEY_FIRST_REJECTION)
         return columns->scanner;
     return 1;
@@ -231,25 +240,30 @@ void WriteTsv(OutBuffer* out, const ReportColumns* columns, const Report* r)
         Put(out, "ERROR\n");
         return;
     }
-    // The common case of a batch goes straight into the buffer, as it always has.
-    int groups = columns->print || columns->scanner;
-    char* place = OutReserve(out, 7 * (sizeof(TextFields::result[0]) + 1));
-    char* p = place;
-    for (int key = 0; key < 7; key++) {
-        if (key > 0)
-            *p++ = '\t';
-        for (const char* t = r->text[key]; *t; t++)
-            *p++ = *t;
+    // The common case of a batch goes straight into the buffer, as it always has; a
+    // target's answer, which has no output rows, goes key by key.
+    int groups = columns->lab || columns->print || columns->target || columns->scanner;
+    int key = 0;
+    if (!columns->target) {
+        char* place = OutReserve(out, 7 * (sizeof(TextFields::result[0]) + 1));
+        char* p = place;
+        for (; key < 7; key++) {
+            if (key > 0)
+                *p++ = '\t';
+            for (const char* t = r->text[key]; *t; t++)
+                *p++ = *t;
+        }
+        if (!groups)
+            *p++ = '\n';
+        OutCommit(out, (size_t)(p - place));
+        if (!groups)
+            return;
     }
-    if (!groups)
-        *p++ = '\n';
-    OutCommit(out, (size_t)(p - place));
-    if (!groups)
-        return;
-    for (int key = KEY_FIRST_PRINT; key < KEY_FIRST_REJECTION; key++) {
+    for (; key < KEY_FIRST_REJECTION; key++) {
         if (IsNumberKey(key) || !InRun(columns, key))
             continue;
-        Put(out, "\t");
+        if (key > 0)
+            Put(out, "\t");
         if (r->has[key])
             Put(out, r->text[key]);
     }
@@ -283,6 +297,8 @@ void WriteText(OutBuffer* out, const Report* r)
     int units[5] = {record->inputUnits, record->inputUnits, record->outputUnits,
                     record->outputUnits, record->distanceUnits};
     for (int i = 0; i < 7; i++) {
+        if (!r->has[i])
+            continue;
         if (i < 5)
             PutLine(out, "%s %s %s\n", LABELS[i], r->text[i], UnitName(units[i]));
         else
@@ -351,6 +367,10 @@ void WriteWarning(OutBuffer* err, const Report* r, const char* where)
 {
     if (!r->has[KEY_WARNING])
         return;
+    if (!r->has[KEY_LARGEST_WIDTH]) {
+        PutLine(err, "velortin-calc: %swarning: %s\n", where, r->text[KEY_WARNING]);
+        return;
+    }
     PutLine(err, "velortin-calc: %swarning: %s; the largest print at full detail is %s x %s %s\n",
             where, r->text[KEY_WARNING], r->text[KEY_LARGEST_WIDTH], r->text[KEY_LARGEST_HEIGHT],
             UnitName(r->record->outputUnits));

@@ -7,9 +7,11 @@
 enum OutputFormat { FORMAT_NOT_GIVEN = -1, FORMAT_TEXT, FORMAT_TSV, FORMAT_CSV, FORMAT_JSON };
 
 // Which optional groups of keys a run's answers hold: CSV has a column for each key of
-// them, TSV a column for each text.
+// them, TSV a column for each text. A target's run has no output rows.
 struct ReportColumns {
+    int lab;
     int print;
+    int target;
     int scanner;
 };
 

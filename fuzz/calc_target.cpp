@@ -1,8 +1,9 @@
 // libFuzzer entry over velortin-calc, in memory. The first byte, modulo 4, says what the
 // rest is: 0 batch lines, answered in every format (with bit 2 of the byte set, the first
-// line is a scanner's dpi); 1 an option's name, a newline and its value; 2 numbers for their
-// shortest texts (raw doubles, and the whole read as a number); 3 a command line, its
-// arguments separated by NUL bytes, then a newline and what standard input holds.
+// line is a scanner's dpi, or with bit 3 too its steps); 1 an option's name, a newline and
+// its value; 2 numbers for their shortest texts (raw doubles, and the whole read as a
+// number); 3 a command line, its arguments separated by NUL bytes, then a newline and what
+// standard input holds.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -57,12 +58,12 @@ std::string Member(const std::vector<JsonMember>& members, const std::string& ke
 }
 
 // The lines' answers in one format, as a batch gives them, and the warnings in *told.
-std::string Answer(const std::vector<std::string>& lines, int format, const double* scanner,
+std::string Answer(const std::vector<std::string>& lines, int format, const Scanner* scanner,
                    std::string* told)
 {
     static Answers run;
     Memory out, err;
-    if (StartAnswers(&run, out.file, err.file, format, 0, scanner))
+    if (StartAnswers(&run, out.file, err.file, format, {}, scanner))
         CalcFail("a batch starts", "");
     for (const std::string& line : lines) {
         // An exactly sized copy, so the sanitizer sees any access past line[length].
@@ -89,20 +90,20 @@ std::string GivenText(const std::string& line, const std::string& field)
     CalcFail("a rejection names a field of a line of nine columns", line);
 }
 
-void CheckBatch(const std::string& input, int scannerGiven)
+void CheckBatch(const std::string& input, int scannerGiven, int steps)
 {
     std::vector<std::string> lines = Split(input, '\n');
     if (lines.back().empty())  // a final newline adds no line
         lines.pop_back();
-    double dpi;
-    const double* scanner = nullptr;
+    static CliOptions options;
+    const Scanner* scanner = nullptr;
     if (scannerGiven && !lines.empty()) {
-        CliOptions options;
+        options = CliOptions();
         char message[MESSAGE_MAX];
-        char* argv[] = {(char*)"velortin-calc", (char*)"--batch", (char*)"--scanner",
-                        &lines[0][0], nullptr};
+        char* argv[] = {(char*)"velortin-calc", (char*)"--batch",
+                        (char*)(steps ? "--scanner-steps" : "--scanner"), &lines[0][0], nullptr};
         if (!ParseOptions(4, argv, &options, message))
-            scanner = &(dpi = options.scannerDpi);
+            scanner = &options.scanner;
         lines.erase(lines.begin());
     }
     size_t count = lines.size();
@@ -147,13 +148,14 @@ void CheckBatch(const std::string& input, int scannerGiven)
         std::string field = Member(members, "field");
         if (!field.empty() && Member(members, "text") != GivenText(lines[i], field))
             CalcFail("a rejected text reads back as given", lines[i]);
-        // tsv: INVALID and why, ERROR, or the seven texts and a scanner's three.
+        // tsv: INVALID and why, ERROR, or the seven texts and a scanner's texts.
         std::string invalid = Member(members, "invalid"), expected = "INVALID\t" + invalid;
         int result = invalid.empty() && field.empty();
         if (invalid.empty())
             expected = result ? Member(members, REPORT_KEYS[0]) : "ERROR";
         for (int key = 1; key < KEY_COUNT && result; key++)
-            if (key < 7 || (scanner && key >= KEY_LARGEST_WIDTH && key <= KEY_WARNING))
+            if (key < 7 || (scanner && key >= KEY_LARGEST_WIDTH && key <= KEY_WARNING &&
+                            !IsNumberKey(key)))
                 expected += "\t" + Member(members, REPORT_KEYS[key]);
         if (tsv[i] != expected)
             CalcFail("tsv holds the texts JSON holds", tsv[i] + "\nand " + json[i]);
@@ -283,7 +285,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     std::string rest((const char*)data + 1, size - 1);
     switch (data[0] % 4) {
-    case 0: CheckBatch(rest, data[0] >> 2 & 1); break;
+    case 0: CheckBatch(rest, data[0] >> 2 & 1, data[0] >> 3 & 1); break;
     case 1: CheckOption(rest); break;
     case 2: CheckNumbers(rest); break;
     default: CheckCommandLine(rest); break;

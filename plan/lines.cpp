@@ -1,5 +1,5 @@
-// The lines under the results, in words: the scan's size, the print and the scanner; or an
-// image's pixels on a print.
+// The lines under the results, in words: the scan's size, the print or the target, and the
+// scanner; or an image's pixels on a print.
 #include "plan/names.h"
 #include "plan/pixels.h"
 #include "plan/report.h"
@@ -51,9 +51,23 @@ int WritePlanLines(const ScanReport* r, char* out, int size)
             Line(&l, "Border on each side: %s %s left and right, %s %s top and bottom\n",
                  t[TEXT_BORDER_X], printed, t[TEXT_BORDER_Y], printed);
     }
-    if (r->hasScanner)
+    const TargetScan* target = r->target;
+    if (target && target->longSide)
+        Line(&l, "Target (%s): %s, %0f pixels on the longer side\n", FIT_NAMES[target->fit],
+             target->name, target->frame[0]);
+    else if (target)
+        Line(&l, "Target (%s): %s, %0f x %0f pixels\n", FIT_NAMES[target->fit], target->name,
+             target->frame[0], target->frame[1]);
+    if (r->hasLargest)
         Line(&l, "Largest print at %z1f dpi: %s x %s %s\n", r->scannerDpi,
              t[TEXT_LARGEST_WIDTH], t[TEXT_LARGEST_HEIGHT], printed);
+    if (r->setting > 0) {
+        char x[FIXED_TEXT_MAX], y[FIXED_TEXT_MAX];
+        FormatCount(r->pixelsX, x);
+        FormatCount(r->pixelsY, y);
+        Line(&l, "Scan at %z1f dpi, then resize to %s x %s pixels (%2f%%)\n", r->setting, x, y,
+             r->resizePercent);
+    }
     return l.used;
 }
 

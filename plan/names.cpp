@@ -18,14 +18,6 @@ int FindName(const char* const* names, int count, const char* name)
     return -1;
 }
 
-int FindNamedSize(const NamedSize* table, int count, const char* name)
-{
-    for (int i = 0; i < count; i++)
-        if (std::strcmp(table[i].name, name) == 0)
-            return i;
-    return -1;
-}
-
 void NamedSizeMm(const NamedSize* size, double mm[2])
 {
     mm[0] = size->width * UNIT_TO_MM[size->unit];

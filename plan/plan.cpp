@@ -17,15 +17,6 @@ double Given(double value, int field, int unit)
     return startUp;
 }
 
-// The print's longer side goes along the original's; a square original takes the print as
-// given.
-void LayPrint(const double original[2], const double print[2], double laid[2])
-{
-    int turned = original[0] != original[1] && (original[0] > original[1]) != (print[0] > print[1]);
-    laid[0] = print[turned];
-    laid[1] = print[!turned];
-}
-
 // Half of what one side exceeds the other by, of a side of length size; none where that
 // is no more than the rounding of the arithmetic, for a side that fits exactly may come out
 // a rounding error short or over.
@@ -35,6 +26,18 @@ double Half(double excess, double size)
 }
 
 }  // namespace
+
+int HasTarget(const Target* target)
+{
+    return target->name >= 0 || target->pixels[0] > 0;
+}
+
+void LayAlong(const double original[2], const double size[2], double laid[2])
+{
+    int turned = original[0] != original[1] && (original[0] > original[1]) != (size[0] > size[1]);
+    laid[0] = size[turned];
+    laid[1] = size[!turned];
+}
 
 int PlanRecord(const Plan* plan, CalcRecord* record)
 {
@@ -49,7 +52,7 @@ int PlanRecord(const Plan* plan, CalcRecord* record)
     if (!(plan->print[0] > 0))
         return 0;
     double laid[2];
-    LayPrint(original, plan->print, laid);
+    LayAlong(original, plan->print, laid);
     double byWidth = laid[0] / original[0], byHeight = laid[1] / original[1];
     int widthDecides = plan->fit == FIT_FILL ? byWidth >= byHeight : byWidth <= byHeight;
     record->outputWidth = widthDecides ? laid[0] : original[0] * byHeight;
@@ -62,7 +65,7 @@ void LayOutPrint(const Plan* plan, const CalcRecord* record, PrintLayout* layout
     double output[2] = {record->outputWidth, record->outputHeight};
     double* print = layout->print;
     layout->fit = plan->fit == FIT_FILL ? FIT_FILL : FIT_INSIDE;
-    LayPrint(original, plan->print, print);
+    LayAlong(original, plan->print, print);
     // What the print shows of the original, at the scale of output to input.
     double scale = output[0] / original[0];
     // Inside, nothing is cropped; filled, there is no border.

@@ -18,7 +18,7 @@ void SetLengths(ScanReport* r, int text, const double mm[2], int unit)
 }  // namespace
 
 void ReportScan(ScanReport* r, const CalcRecord* record, const PrintLayout* print,
-                const double* scannerDpi)
+                const TargetScan* target, const Scanner* scanner)
 {
     r->record = record;
     // Pixel counts as the texts show them: the integer parts of the counts plus one half.
@@ -39,16 +39,22 @@ void ReportScan(ScanReport* r, const CalcRecord* record, const PrintLayout* prin
         SetLengths(r, TEXT_BORDER_X, print->border, out);
         SetLengths(r, TEXT_CROP_X, print->crop, record->inputUnits);
     }
-    r->hasScanner = scannerDpi != nullptr;
+    r->target = target;
+    r->hasScanner = scanner != nullptr;
+    r->hasLargest = r->hasScanner && !target;
     r->needsMore = 0;
-    if (scannerDpi) {
-        double largest[2];
-        r->scannerDpi = *scannerDpi;
-        r->needsMore = ScannerReach(*scannerDpi, record, largest);
-        SetLengths(r, TEXT_LARGEST_WIDTH, largest, record->outputUnits);
-        if (r->needsMore)
-            FormatTextN(r->text[TEXT_WARNING], SCAN_TEXT_MAX,
-                        "the scan needs %1f dpi, more than the scanner's %z1f dpi", r->scanDpi,
-                        *scannerDpi);
-    }
+    r->setting = 0;
+    if (!scanner)
+        return;
+    double largest[2];
+    r->scannerDpi = scanner->optical;
+    r->needsMore = ScannerReach(r->scannerDpi, record, largest);
+    SetLengths(r, TEXT_LARGEST_WIDTH, largest, record->outputUnits);
+    // A need above every step is the warning's: the largest step is the optical resolution.
+    r->setting = r->needsMore ? 0 : ScanSetting(scanner, r->scanDpi);
+    r->resizePercent = r->setting > 0 ? r->scanDpi / r->setting * 100 : 0;
+    if (r->needsMore)
+        FormatTextN(r->text[TEXT_WARNING], SCAN_TEXT_MAX,
+                    "the scan needs %1f dpi, more than the scanner's %z1f dpi", r->scanDpi,
+                    r->scannerDpi);
 }

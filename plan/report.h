@@ -1,10 +1,13 @@
 // What an answer tells of a computed record beyond the window's seven texts: the scan's
-// size, the print's layout and the scanner's reach, as numbers and as the texts that every
-// front end shows; and the lines that show them under the results.
+// size, the print's layout or the target, and the scanner's reach and setting, as numbers
+// and as the texts that every front end shows; and the lines that show them under the
+// results.
 #pragma once
 
 #include "core/format.h"
 #include "plan/plan.h"
+#include "plan/scanner.h"
+#include "plan/target.h"
 
 // The texts, each written by the rule of the window's own length texts in the unit of the
 // results it belongs with; the warning is a phrase without a capital or a full stop.
@@ -26,17 +29,21 @@ struct ScanReport {
     double megapixels, bytes8bit, bytes16bit;  // three channels of one or two bytes
     int hasPrint;    // the print's texts and its fit are set
     int fit;
-    int hasScanner;  // the scanner's: scannerDpi, the largest print and, when it needs
-    int needsMore;   // more than the scanner gives, the warning
+    const TargetScan* target;  // or null
+    int hasScanner;  // the scanner's: scannerDpi (its largest step); for a print the largest
+    int hasLargest;  // print; the setting, when a step reaches the scan, or else the warning
+    int needsMore;
     double scannerDpi;
+    double setting, resizePercent;  // the step to scan at, and the resize from it
     char text[SCAN_TEXT_COUNT][SCAN_TEXT_MAX];
 };
 
-// The report of a computed record, which must outlive it; print and scannerDpi may be null.
+// The report of a computed record, which must outlive it, as must the target's scan; print,
+// target and scanner may be null.
 void ReportScan(ScanReport* report, const CalcRecord* record, const PrintLayout* print,
-                const double* scannerDpi);
+                const TargetScan* target, const Scanner* scanner);
 
 // The lines under the window's seven results, each ending in a newline: megapixels, the
-// two file sizes, and the print and the scanner when the report has them. Writes at most
-// size bytes, terminated, and returns the length.
+// two file sizes, and the print or the target and the scanner when the report has them.
+// Writes at most size bytes, terminated, and returns the length.
 int WritePlanLines(const ScanReport* report, char* out, int size);

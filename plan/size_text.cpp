@@ -43,7 +43,7 @@ int ReadLengthText(const char* text, double* mm)
 
 int ReadSizeText(const char* text, const NamedSize* table, int count, double mm[2])
 {
-    int named = FindNamedSize(table, count, text);
+    int named = FindNamed(table, count, text);
     if (named >= 0) {
         NamedSizeMm(&table[named], mm);
         return READ_OK;
@@ -99,4 +99,22 @@ int ReadPixelsText(const char* text, double pixels[2])
         if (!(pixels[i] >= 1 && pixels[i] <= PIXELS_MAX))
             return READ_NOT_PIXELS;
     return *p ? READ_NOT_PIXELS : READ_OK;
+}
+
+int ReadTargetText(const char* text, Target* target)
+{
+    target->name = FindNamed(NAMED_TARGETS, NAMED_TARGET_COUNT, text);
+    target->pixels[0] = target->pixels[1] = 0;
+    if (target->name >= 0)
+        return READ_OK;
+    size_t n = std::strlen(text);
+    if (n < 2 || std::strcmp(text + n - 2, "px") != 0)
+        return READ_NOT_TARGET;
+    if (ReadPixelsText(text, target->pixels) == READ_OK)
+        return READ_OK;
+    const char* p = text;
+    target->pixels[0] = WholePixels(&p);
+    target->pixels[1] = 0;
+    int side = target->pixels[0] >= 1 && target->pixels[0] <= PIXELS_MAX;
+    return side && std::strcmp(p, "px") == 0 ? READ_OK : READ_NOT_TARGET;
 }

@@ -32,11 +32,13 @@ def main():
     bake = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bake.mjs')
     shown = json.loads(subprocess.run(['node', bake, wasm], check=True, capture_output=True,
                                       text=True).stdout)
-    # The name lists (UNIT_NAMES...) and each table of named sizes, in order.
+    # The name lists (UNIT_NAMES...) and each table of named rows, in order, with the titles
+    # of the rows that have them.
     lists = {name: re.findall(r'"([^"]*)"', items)
              for name, items in re.findall(r'(\w+_NAMES)\[\w*\] = \{([^}]*)\}', shared)}
-    lists.update({table: re.findall(r'\{"([^"]+)",', rows) for table, rows in
-                  re.findall(r'NamedSize (\w+)\[\] = \{(.*?)\n\};', shared, re.S)})
+    tables = re.findall(r'Named\w+ (\w+)\[\] = \{(.*?)\n\};', shared, re.S)
+    lists.update({table: re.findall(r'\{"([^"]+)",', rows) for table, rows in tables})
+    titles = {table: re.findall(r'\{"[^"]+", "([^"]+)",', rows) for table, rows in tables}
 
     def options(items, values, id):
         chosen = shown[numbers[id]]
@@ -54,6 +56,9 @@ def main():
             return html.escape(shown[numbers[words[1]]])
         if words[0] == 'NAMES':
             return ''.join('<option>%s</option>' % html.escape(n) for n in lists[words[1]])
+        if words[0] == 'TITLED':
+            return ''.join('<option value="%s">%s</option>' % (html.escape(n), html.escape(t))
+                           for n, t in zip(lists[words[1]], titles[words[1]]))
         if len(words) == 2:
             return html.escape(lists[words[0]][int(words[1])])
         if words[0] in numbers:

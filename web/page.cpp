@@ -93,7 +93,7 @@ EMSCRIPTEN_KEEPALIVE void PageOpen()
 // Compute, from the button or Enter: 0, or 1 after a rejected field.
 EMSCRIPTEN_KEEPALIVE int PageCompute()
 {
-    if (ComputeScan(&PageRecord, &Fields))
+    if (ComputePage())
         return 1;
     ShowPlanReport();
     return 0;
@@ -121,3 +121,9 @@ EMSCRIPTEN_KEEPALIVE void PageChoose(int id, int index)
 }
 
 }  // extern "C"
+
+void SelectPageChoice(int id, int index)
+{
+    page_select(id, index);
+    PageStore(id, index);
+}

@@ -6,7 +6,8 @@
   const byId = (id) => document.getElementById(id);
   // The controls, found once the document is read; an event before that needs only its own.
   const control = {};  // the window's control ids (and the page's own) to elements
-  let compute, rejected, edits, lists, planning, original, print, fit, scanner, pixels, address;
+  let compute, rejected, edits, lists, planning, original, print, fit, target, lab, scanner, steps,
+    pixels, address;
   function find() {
     for (const element of document.querySelectorAll('[data-id]'))
       control[element.dataset.id] = element;
@@ -14,8 +15,9 @@
     rejected = byId('rejected');
     edits = [...byId('calculator').querySelectorAll('input')];
     lists = [...byId('calculator').querySelectorAll('select')];
-    planning = ['original', 'print', 'fit', 'scanner', 'pixels'].map(byId);
-    [original, print, fit, scanner, pixels] = planning;
+    planning = ['original', 'print', 'fit', 'target', 'lab', 'scanner', 'steps', 'pixels']
+      .map(byId);
+    [original, print, fit, target, lab, scanner, steps, pixels] = planning;
     address = byId('address');
   }
   const idOf = (element) => Number(element.dataset.id);
@@ -91,15 +93,19 @@
   const fieldText = (value) => [...value].slice(0, FIELD_MAX).join('');
   // The five texts as the core reads them now.
   const texts = () => edits.map((e) => fieldText(e.value));
-  const link = { texts: [], planning: ['', '', 'inside'], planned: false };
+  const link = { texts: [], planning: ['', '', 'inside', '', ''], planned: false };
+  // The planning's lists as last applied, and their places in the core's tables after each
+  // list's own first item (fit has none).
+  const chosenLists = () => [original, print, fit, target, lab];
+  const places = () => chosenLists().map((list) => list.selectedIndex - (list === fit ? 0 : 1));
   let pending = 0;
 
   function fragment() {
     const pairs = edits.map((edit, i) => [edit.id, link.texts[i]]);
     for (const list of lists) pairs.push([list.id, list.value]);
-    const chosen = [['original', link.planning[0]], ['print', link.planning[1]],
-                    ['fit', link.planning[2] === 'inside' ? '' : link.planning[2]],
-                    ['scanner', fieldText(scanner.value)], ['pixels', fieldText(pixels.value)]]
+    const chosen = chosenLists().map((list, i) => [list.id, link.planning[i]])
+      .filter(([key, value]) => key !== 'fit' || value !== 'inside')
+      .concat([scanner, steps, pixels].map((field) => [field.id, fieldText(field.value)]))
       .filter(([, value]) => value);
     pairs.push(...chosen);
     // A link of our own after a Compute holds the planning shown, not planning to redo.
@@ -124,7 +130,7 @@
   function remember(read, planned) {
     link.texts = read;
     link.planned = planned;
-    if (planned) link.planning = [original.value, print.value, fit.value];
+    if (planned) link.planning = chosenLists().map((list) => list.value);
     if (!pending) pending = setTimeout(writeLink, 250);
   }
 
@@ -145,12 +151,9 @@
     remember(texts(), false);
   }
 
-  // The named sizes by their place in the core's tables, after each list's own first item.
   function plan() {
     const read = texts();
-    if (run('PagePlan', original.selectedIndex - 1, print.selectedIndex - 1,
-            fit.selectedIndex) === 0)
-      remember(read, true);
+    if (run('PagePlan', ...places()) === 0) remember(read, true);
   }
 
   // An image's file, opened or dropped: only the bytes its header's reader asks for are
@@ -219,15 +222,16 @@
       planned = true;
     }
     link.texts = texts();
-    link.planning = [original.value, print.value, fit.value];
+    link.planning = chosenLists().map((list) => list.value);
     link.planned = planned && keys.get('step') !== 'compute';
     // The markup's start-up results are not the link's: a link the calculator refuses
     // shows none.
     for (const shown of document.querySelectorAll('output, #plan_warning')) shown.textContent = '';
+    const [, printAt, fitAt, targetAt] = places();
     if (link.planned) {
-      run('PagePlan', original.selectedIndex - 1, print.selectedIndex - 1, fit.selectedIndex);
+      run('PagePlan', ...places());
     } else {
-      wasm.PageLayPrint(print.selectedIndex - 1, fit.selectedIndex);
+      wasm.PageLayPrint(printAt, fitAt, targetAt);
       run('PageCompute');
     }
   }

@@ -90,11 +90,87 @@ expect_file "scanner: warning" "$work/expected" "$work/err"
   "inside 20.00 16.00 20.00 13.33 0.00 1.33 0.0 0.0 20.41 13.61 " ] || fail "scanner 3600 in tsv"
 [ -s "$work/err" ] && fail "scanner 3600: expected no warning, got $(cat "$work/err")"
 
+# The scanner's setting, worked by hand: the smallest step at or above the need, then the
+# resize to the scan's pixels, scan dpi / setting. A 6x7 frame filling A3 needs 1234.3 dpi:
+# 4000 divides into 4000, 2000, 1000, 800...; 4800 into 2400, 1600, 1200...; 3989 (a prime)
+# only into itself and 1; a dpi that is no whole number is its one step; a list counts in
+# any order, from 1 to 1,000,000, up to 64 of them, and the last given counts. An inch at
+# 0.5 to 57 dpi needs that many dpi: on 4000 those fall on either side of its root (1, 2,
+# 50, 80); 240, which comes out exact, is its own step. Above every step there is no
+# setting, and the largest counts as optical.
+a3="--original 6x7 --print a3 --fit fill"
+one="--printer continuous --input-units in 1 1 1 10"
+steps=--scanner-steps
+while IFS='|' read -r expected args; do
+    expected=$(echo $expected)
+    run "$work/empty" $args
+    got=$(tail -1 "$work/out")
+    [ "$got" = "$expected" ] || fail "$args: expected '$expected', got '$got'"
+done <<EOF
+Scan at 2000 dpi, then resize to 2721 x 3402 pixels (61.71%)   | $a3 --scanner 4000
+Scan at 1600 dpi, then resize to 2721 x 3402 pixels (77.14%)   | $a3 --scanner 4800
+Scan at 3989 dpi, then resize to 2721 x 3402 pixels (30.94%)   | $a3 --scanner 3989
+Scan at 1300.5 dpi, then resize to 2721 x 3402 pixels (94.91%) | $a3 --scanner 1300.5
+Scan at 1800 dpi, then resize to 2721 x 3402 pixels (68.57%)   | $a3 $steps 3600,900,900,1800
+Scan at 1000000 dpi, then resize to 2721 x 3402 pixels (0.12%) | $a3 $steps 900,1000000
+Scan at 1235 dpi, then resize to 2721 x 3402 pixels (99.94%)   | $a3 $steps $(seq -s, 1200 1263)
+Scan at 7200 dpi, then resize to 2721 x 3402 pixels (17.14%)   | $a3 $steps 1300,1400 $steps 7200
+Largest print at 1000 dpi: 10.72 x 13.40 in                    | $a3 $steps 7200 $steps 900,1000
+Scan at 1 dpi, then resize to 1 x 1 pixels (50.00%)            | $one 0.5 --scanner 4000
+Scan at 0.5 dpi, then resize to 1 x 1 pixels (100.00%)         | $one 0.5 --scanner 0.5
+Scan at 2 dpi, then resize to 2 x 2 pixels (75.00%)            | $one 1.5 --scanner 4000
+Scan at 50 dpi, then resize to 45 x 45 pixels (90.00%)         | $one 45 --scanner 4000
+Scan at 80 dpi, then resize to 57 x 57 pixels (71.25%)         | $one 57 --scanner 4000
+Scan at 240 dpi, then resize to 240 x 240 pixels (100.00%)     | $one 240 --scanner 240
+Scan at 240 dpi, then resize to 240 x 240 pixels (100.00%)     | $one 240 --scanner 480
+Scan at 240 dpi, then resize to 240 x 240 pixels (100.00%)     | $one 240 $steps 480,240
+Scan at 2500 dpi, then resize to 2160 x 3240 pixels (91.44%)   | --target 4k --scanner 5000
+EOF
+
+# Targets, worked by hand: the original's longer side along the frame's; inside, the
+# smaller of the frame's pixels over the original's sides, fill the larger; a long side of
+# N pixels over the original's longer side. The archive's is 4000 px under 5 in, 6000 px
+# under 10 in (4x5 in is 5 in, not under), 8000 px from there. Columns: the input texts,
+# the scan resolution and pixels, the target.
+table 1-5 <<'EOF'
+56.0 70.0 979.7 2160 x 2700 4k              | --original 6x7 --target 4k
+56.0 70.0 1393.4 3072 x 3840 4k             | --original 6x7 --target 4k --fit fill
+36.0 24.0 1143.0 1620 x 1080 hd             | --original 35mm --target hd
+36.0 24.0 2822.2 4000 x 2667 archive        | --original 35mm --target archive
+101.6 126.7 801.6 3206 x 4000 archive       | --original 4x4.99in --target archive
+101.6 127.0 1200.0 4800 x 6000 archive      | --original 4x5 --target archive
+127.0 177.8 857.1 4286 x 6000 archive       | --original 5x7 --target archive
+203.2 254.0 800.0 6400 x 8000 archive       | --original 8x10 --target archive
+24.0 36.0 4233.3 4000 x 6000 6000px         | --target 6000px
+36.0 24.0 705.6 1000 x 667 1000x1000px      | --original 35mm --target 1000x1000px
+24.0 36.0 2116.7 2000 x 3000 3000x2000px    | --target 3000x2000px --fit fill
+36.0 24.0 1.1 2 x 1 3x1px                   | --original 35mm --target 3x1px
+EOF
+
+# Each lab's printer is its type at its resolution: 5 in away the eye sees 500 dpi, so the
+# printer's resolution decides.
+while IFS='|' read -r lab given; do
+    a=$(tsv 1-7 --original 35mm --print 8x10 --distance 5in --printer $lab)
+    b=$(tsv 1-7 --original 35mm --print 8x10 --distance 5in $given)
+    [ -n "$a" ] && [ "$a" = "$b" ] || fail "--printer $lab: '$a', but $given gives '$b'"
+done <<'EOF'
+frontier | --printer continuous --resolution 300
+noritsu  | --printer continuous --resolution 320
+lightjet | --printer continuous --resolution 300
+lambda   | --printer continuous --resolution 400
+chromira | --printer continuous --resolution 300
+EOF
+
 # The whole key set of each kind of answer, in order: the keys of each JSON answer (apart
-# by spaces), and the CSV header. A new key goes into its group, a new kind is a row.
-R=input_width,input_height,output_width,output_height,viewing_distance,scan_resolution,scan_pixels,scan_dpi,pixels_x,pixels_y,megapixels,bytes_8bit,bytes_16bit
+# by spaces), and the CSV header. A new key goes into its group, a new kind is a row. A
+# target's answer (RT) has no output rows.
+N=scan_dpi,pixels_x,pixels_y,megapixels,bytes_8bit,bytes_16bit
+R=input_width,input_height,output_width,output_height,viewing_distance,scan_resolution,scan_pixels,$N
+RT=input_width,input_height,scan_resolution,scan_pixels,$N
 P=fit,print_width,print_height,image_width,image_height,border_x,border_y,crop_x,crop_y
+TG=target,target_pixels_x,target_pixels_y
 S=scanner_dpi,largest_print_width,largest_print_height
+T=scan_setting_dpi,resize_percent
 E=error,field,text
 I=image_pixels_x,image_pixels_y,print_dpi,largest_print_width,largest_print_height
 D=image_ppi,full_detail,full_detail_from
@@ -107,16 +183,22 @@ while IFS='|' read -r expected args; do
 done <<EOF
 $R                            | --format json 24 36 8 10 720
 $R,$P                         | --format json --original 35mm --print 8x10
-$R,$S                         | --format json --scanner 4000 24 36 8 10 720
+$R,$S,$T                      | --format json --scanner 4000 24 36 8 10 720
 $R,$P,$S,warning              | --format json --original 6x7 --print a3 --fit fill --scanner 1000
+$R,printer,$P                 | --format json --printer frontier --original 35mm --print 8x10
+$RT,$TG,scanner_dpi,$T        | --format json --target 4k --scanner 4000
+$RT,$TG,scanner_dpi,warning   | --format json --target archive --scanner-steps 900,1000
+$RT,$TG                       | --format json --target hd --printer lambda
 $E                            | --format json 24 36 -5 10 720
 $R $R $E invalid              | --batch --format json
-$R,$S $R,$S,warning $E invalid | --batch --format json --scanner 2000
+$R,$S,$T $R,$S,warning $E invalid | --batch --format json --scanner-steps 2000,1000
 $R,$E,invalid                 | --format csv 24 36 8 10 720
 $R,$P,$E,invalid              | --format csv --print a4
-$R,$S,warning,$E,invalid      | --batch --format csv --scanner 2000
-$R,$P,$S,warning,$E,invalid   | --format csv --print a4 --scanner 4000
+$R,$S,$T,warning,$E,invalid   | --batch --format csv --scanner 2000
+$R,$P,$S,$T,warning,$E,invalid | --format csv --print a4 --scanner 4000
+$RT,$TG,scanner_dpi,$T,warning,$E,invalid | --format csv --target 100px --scanner 4000
 $I,prints                     | --format json --pixels 60x40
+${I/,print_dpi/,printer,print_dpi},prints | --format json --pixels 60x40 --printer noritsu
 $I,$P,$D                      | --format json --pixels 60x40 --print a4
 file,$I,$P,$D file,$I,$P,$D | --format json --image $work/image.png $work/image.png --print a4
 $I,print,$D                   | --format csv --pixels 60x40
@@ -133,6 +215,10 @@ run "$work/empty" --format json 24 36 -5 10 720 && echo "$status" >"$work/reject
 run "$work/odd" --batch --format json && cp "$work/out" "$work/odd_json"
 run "$work/odd" --batch --format csv && cp "$work/out" "$work/odd_csv"
 run "$work/empty" --format csv 24 36 $'8,"\r\n' 10 720 && cp "$work/out" "$work/quoted"
+run "$work/empty" --format json --original 6x7 --target 4k --scanner 4000 --printer lambda &&
+    cp "$work/out" "$work/target"
+run "$work/empty" --format json --original 4x5 --target archive && cp "$work/out" "$work/archive"
+run "$work/empty" --format json --printer lambda && cp "$work/out" "$work/lab"
 python3 - "$work" <<'EOF' || fail "json and csv (see above)"
 import csv, io, json, sys
 w = sys.argv[1]
@@ -160,6 +246,14 @@ raw = open(f"{w}/quoted", "rb").read()
 expect("csv line ends", raw.count(b"\r\n"), 3)
 rows = list(csv.DictReader(io.StringIO(raw.decode(), newline="")))
 expect("csv quoting", [rows[0]["text"], rows[0]["field"], rows[0]["input_width"]], ['8,"\r\n', "output_width", ""])
+[t] = lines("target")
+expect("target", [t[k] for k in ("target", "target_pixels_x", "target_pixels_y",
+                                 "scan_setting_dpi")], ["4k", 2160, 3840, 1000])
+expect("resize", round(t["resize_percent"], 9), round(t["scan_dpi"] / 10, 9))
+[a] = lines("archive")
+expect("archive", [a[k] for k in ("target", "target_pixels_x", "target_pixels_y", "pixels_y")],
+       ["archive", 6000, 6000, 6000])
+expect("lab", lines("lab")[0]["printer"], "lambda")
 EOF
 
 # Bad values: a message naming the option, status 2, nothing on stdout.
@@ -198,7 +292,37 @@ give either the five field texts          | --original 35mm 24 36 8 10 720
 --image: not with --scanner               | --image a.png --scanner 0.5
 --image: not with field texts             | 24 --image a.png
 --fit needs --print                       | --pixels 60x40 --fit fill
+--scanner-steps: '0' is not 1 to 64 steps | --scanner-steps 0
+--scanner-steps: '-300' is not            | --scanner-steps -300
+--scanner-steps: 'abc' is not             | --scanner-steps abc --original 35mm
+--scanner-steps: '900,,1800' is not       | --scanner-steps 900,,1800
+--scanner-steps: '900,' is not            | --scanner-steps 900,
+--scanner-steps: '1000001' is not         | --scanner-steps 1000001
+--scanner-steps: '900.5' is not           | --scanner-steps 900.5
+--scanner-steps: not with --scanner       | --scanner 4000 --scanner-steps 900 --original 35mm
+--target: '0px' is not hd, 4k, archive    | --target 0px
+--target: '1000001x2px' is not            | --target 1000001x2px
+--target: '1x0px' is not                  | --target 1x0px
+--target: '3840x2160' is not              | --target 3840x2160
+--target: 'uhd' is not                    | --target uhd
+--target: not with --print                | --target hd --print a4
+--target: not with --output-width         | --target hd --output-width 8in
+--target: not with field texts            | --target hd 24 36 8 10 720
+--target: not with --batch                | --batch --target hd
+--pixels: not with --target               | --pixels 60x40 --target hd
+--image: not with --scanner-steps         | --scanner-steps 900 --image a.png
+--fit fill: a long side                   | --target archive --fit fill
+--fit fill: a long side                   | --target 6000px --fit fill
+--printer: unknown value 'fuji'           | --printer fuji
+--printer frontier sets the resolution    | --resolution 300 --printer frontier
 EOF
+for value in "" "$(seq -s, 100 164)"; do
+    for option in --scanner-steps --target; do
+        run "$work/empty" $option "$value"
+        [ "$status" -eq 2 ] && grep -qF "velortin-calc: $option: '$value' is not" "$work/err" ||
+            fail "$option '${value:0:20}...': status $status, $(head -1 "$work/err")"
+    done
+done
 
 # A value longer than a window's field could hold is refused, not cut short.
 run "$work/empty" --resolution "$(printf '%0300d' 7)"

@@ -31,5 +31,5 @@ while IFS= read -r line; do
     esac
 done < <(sed -n '/^## Planning a scan/,/^## /p;/^## From the pixels/,/^## /p' "$readme")
 check_example
-[ "$examples" -eq 6 ] || fail "expected the README's six examples, found $examples"
+[ "$examples" -eq 7 ] || fail "expected the README's seven examples, found $examples"
 finish

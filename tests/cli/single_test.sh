@@ -99,11 +99,11 @@ too few field texts: 4 given, 5 needed (IN-WIDTH IN-HEIGHT OUT-WIDTH DISTANCE RE
 too few field texts: 0 given, 5 needed (IN-WIDTH IN-HEIGHT OUT-WIDTH DISTANCE RESOLUTION) |
 too many field texts: '1' after the five                              | 24 36 8 10 720 1
 --printer needs a value                                               | 24 36 8 10 720 --printer
---printer: unknown value 'laser'; give continuous, dithered or press   | --printer laser 24 36 8 10 720
+--printer: unknown value 'laser'; give continuous, dithered, press, frontier, noritsu, lightjet, lambda or chromira | --printer laser 24 36 8 10 720
 --input-units: unknown value 'yd'; give mm, cm, in, ft or m           | --input-units yd 24 36 8 10 720
 --output-units: unknown value 'IN'; give mm, cm, in, ft or m          | --output-units IN 24 36 8 10 720
---batch reads its values from its lines; only --format and --scanner go with it | --batch 24 36 8 10 720
---batch reads its values from its lines; only --format and --scanner go with it | --batch --printer press
+--batch reads its values from its lines; only --format, --scanner and --scanner-steps go with it | --batch 24 36 8 10 720
+--batch reads its values from its lines; only --format, --scanner and --scanner-steps go with it | --batch --printer press
 unknown option '--printr'                                             | --printr press 24 36 8 10 720
 unknown option '--bogus'                                              | --bogus
 --distance-units needs a value                                        | --help --distance-units

@@ -28,6 +28,8 @@ test('a link opens the calculation that velortin-calc gives', async () => {
     ['original=6x7&print=a3&fit=fill&scanner=4000',
      ['--original', '6x7', '--print', 'a3', '--fit', 'fill', '--scanner', '4000']],
     ['print=8x10&original=35mm', ['--print', '8x10', '--original', '35mm']],
+    ['original=6x7&print=a3&lab=lambda&steps=900%2C1800',
+     ['--original', '6x7', '--print', 'a3', '--printer', 'lambda', '--scanner-steps', '900,1800']],
   ];
   for (const [fragment, args] of links) {
     const page = await fresh(base + '#' + fragment);
@@ -50,6 +52,13 @@ test('the address carries the calculation, whatever the last step was', async ()
     async () => { await retype(page, '#scanner', '3,200'); await enter(); },
     async () => { await retype(page, '#viewing_distance', '20.004'); await compute(); },
     async () => { await choose(page, '#original', 2); await choose(page, '#fit', 1); },
+    async () => { await choose(page, '#target', 2); await choose(page, '#lab', 1); },
+    async () => {
+      await retype(page, '#scanner', '');
+      await page.keyboard.press('Backspace');
+      await retype(page, '#steps', '900,1800');
+      await enter();
+    },
     async () => { await choose(page, '#output_units', 4); },
   ];
   for (const [i, step] of steps.entries()) {

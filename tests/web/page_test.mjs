@@ -42,11 +42,39 @@ test('planning fills the fields as velortin-calc does', async () => {
     assert.equal(await text(page, 'plan_warning'), warns ? answer.stderr.replace(
       /^velortin-calc: warning: (.*?);.*\n$/s, 'Warning: $1') : '');
   }
+  // Scan for a 4K screen on a scanner's own steps: the scan's texts and the planning lines
+  // velortin-calc's for the target; steps that are none are marked and nothing computed.
+  await retype(page, '#scanner', '');
+  await page.keyboard.press('Backspace');
+  await retype(page, '#steps', '900,1800,3600,7200');
+  await pick(page, 'target', '4k');
+  const target = ['--original', '6x7', '--target', '4k', '--fit', 'fill', '--scanner-steps',
+                  '900,1800,3600,7200'];
+  const scan = JSON.parse(calc(...target, '--format', 'json').stdout);
+  const texts = (await state(page)).texts.split('|');
+  assert.deepEqual([0, 1, 5, 6].map((i) => texts[i]), [0, 1, 5, 6].map((i) => scan[SEVEN[i]]));
+  assert.equal(await text(page, 'plan_report'), calc(...target).stdout.split('\n').slice(4, -1)
+    .join('\n'));
+  await retype(page, '#steps', '900,,1800');
+  await page.keyboard.press('Enter');
+  const marked = await state(page);
+  const message = await page.evaluate(() => document.getElementById('steps').dataset.message);
+  assert.deepEqual([marked.texts, marked.marked, marked.message], [texts.join('|'), 129, message]);
+  // A lab's printer fills the printer type and the resolution, and planning computes.
+  await retype(page, '#steps', '');
+  await page.keyboard.press('Backspace');
+  await pick(page, 'target', '');
+  await pick(page, 'lab', 'lambda');
+  const lab = JSON.parse(calc('--original', '6x7', '--print', 'a3', '--fit', 'fill',
+                              '--printer', 'lambda', '--format', 'json').stdout);
+  assert.deepEqual([(await state(page)).texts, ...Object.values(await shown(page, /^printer_/))],
+                   [SEVEN.map((key) => lab[key]).join('|'), 'continuous', '400']);
   // An image opened: its size read from the file, and its lines velortin-calc's.
   const image = path.join(path.dirname(PAGE), 'image test.jpg');
   spawnSync('convert', ['-size', '3000x2000', 'xc:gray', image]);
   await openFile(page, '#image_file', image);
-  const answer = calc('--image', image, '--print', 'a3', '--fit', 'fill').stdout;
+  const answer = calc('--image', image, '--print', 'a3', '--fit', 'fill', '--printer',
+                      'lambda').stdout;
   for (let tries = 0; !(await shown(page, /^pixels$/)).pixels; tries++)
     assert.ok(tries < 500, 'no size read from the file');
   assert.deepEqual([(await shown(page, /^pixels$/)).pixels, await text(page, 'plan_report')],

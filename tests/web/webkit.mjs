@@ -8,7 +8,7 @@ const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 // WebDriver's codes for the named keys the tests press; any other key is its character.
 const KEYS = { Enter: '\uE007', Tab: '\uE004', Escape: '\uE00C', Control: '\uE009',
-               ArrowUp: '\uE013', ArrowDown: '\uE015' };
+               ArrowUp: '\uE013', ArrowDown: '\uE015', Backspace: '\uE003' };
 
 // The driver reports no console messages, so the page keeps its own list from the moment it
 // has loaded: console errors, uncaught exceptions, requests its security policy blocked, and
