@@ -111,6 +111,7 @@ Scan at 2000 dpi, then resize to 2721 x 3402 pixels (61.71%)   | $a3 --scanner 4
 Scan at 1600 dpi, then resize to 2721 x 3402 pixels (77.14%)   | $a3 --scanner 4800
 Scan at 3989 dpi, then resize to 2721 x 3402 pixels (30.94%)   | $a3 --scanner 3989
 Scan at 1300.5 dpi, then resize to 2721 x 3402 pixels (94.91%) | $a3 --scanner 1300.5
+Scan at 4000.5 dpi, then resize to 2721 x 3402 pixels (30.85%) | $a3 --scanner 4000.5
 Scan at 1800 dpi, then resize to 2721 x 3402 pixels (68.57%)   | $a3 $steps 3600,900,900,1800
 Scan at 1000000 dpi, then resize to 2721 x 3402 pixels (0.12%) | $a3 $steps 900,1000000
 Scan at 1235 dpi, then resize to 2721 x 3402 pixels (99.94%)   | $a3 $steps $(seq -s, 1200 1263)
@@ -124,6 +125,7 @@ Scan at 80 dpi, then resize to 57 x 57 pixels (71.25%)         | $one 57 --scann
 Scan at 240 dpi, then resize to 240 x 240 pixels (100.00%)     | $one 240 --scanner 240
 Scan at 240 dpi, then resize to 240 x 240 pixels (100.00%)     | $one 240 --scanner 480
 Scan at 240 dpi, then resize to 240 x 240 pixels (100.00%)     | $one 240 $steps 480,240
+Scan at 1 dpi, then resize to 1 x 1 pixels (50.00%)            | $one 0.5 $steps 3,1
 Scan at 2500 dpi, then resize to 2160 x 3240 pixels (91.44%)   | --target 4k --scanner 5000
 EOF
 
@@ -145,6 +147,7 @@ table 1-5 <<'EOF'
 36.0 24.0 705.6 1000 x 667 1000x1000px      | --original 35mm --target 1000x1000px
 24.0 36.0 2116.7 2000 x 3000 3000x2000px    | --target 3000x2000px --fit fill
 36.0 24.0 1.1 2 x 1 3x1px                   | --original 35mm --target 3x1px
+36.0 24.0 1410.4 1999 x 1333 1999px         | --original 35mm --target 1999px
 EOF
 
 # Each lab's printer is its type at its resolution: 5 in away the eye sees 500 dpi, so the
