@@ -290,7 +290,7 @@ give either the five field texts          | --original 35mm 24 36 8 10 720
 --pixels: not with --original             | --pixels 60x40 --original 35mm
 --pixels: not with --output-width         | --pixels 60x40 --output-width 8in
 --pixels: not with field texts            | --pixels 60x40 24 36 8 10 720
---pixels: not with --image                | --pixels 60x40 --image a.png
+--pixels: not with --image                | --pixels 1x40 --image a.png
 --image: not with --batch                 | --batch --image a.png
 --image: not with --scanner               | --image a.png --scanner 0.5
 --image: not with field texts             | 24 --image a.png
