@@ -65,6 +65,25 @@ const char* ReadLine(char* line, size_t length, CalcRecord* record, TextFields* 
 
 const size_t OUTPUT_BLOCK = VELORTIN_BATCH_BLOCK;
 
+int OpenOutputs(OutBuffer* out, OutBuffer* messages, FILE* to, FILE* err)
+{
+    if (OutOpen(out, to, OUTPUT_BLOCK) || OutOpen(messages, err, OUTPUT_BLOCK)) {
+        OutClose(out);
+        std::fputs("velortin-calc: out of memory\n", err);
+        return 3;
+    }
+    return 0;
+}
+
+int CloseOutputs(OutBuffer* out, OutBuffer* messages)
+{
+    int failed = OutFlush(out);
+    OutFlush(messages);
+    OutClose(out);
+    OutClose(messages);
+    return failed;
+}
+
 int StartAnswers(Answers* b, FILE* out, FILE* err, int format, ReportColumns columns,
                  const Scanner* scanner)
 {
@@ -73,11 +92,8 @@ int StartAnswers(Answers* b, FILE* out, FILE* err, int format, ReportColumns col
     b->columns.scanner = scanner != nullptr;
     b->scanner = scanner;
     b->lines = 0;
-    if (OutOpen(&b->out, out, OUTPUT_BLOCK) || OutOpen(&b->messages, err, OUTPUT_BLOCK)) {
-        OutClose(&b->out);
-        std::fputs("velortin-calc: out of memory\n", err);
+    if (OpenOutputs(&b->out, &b->messages, out, err))
         return 3;
-    }
     WriteHeader(&b->out, format, &b->columns);
     return 0;
 }
@@ -109,11 +125,7 @@ void AnswerLine(Answers* b, char* line, size_t length)
 
 int EndAnswers(Answers* b)
 {
-    int failed = OutFlush(&b->out);
-    OutFlush(&b->messages);
-    OutClose(&b->out);
-    OutClose(&b->messages);
-    return failed;
+    return CloseOutputs(&b->out, &b->messages);
 }
 
 int RunBatch(FILE* in, FILE* out, FILE* err, int format, const Scanner* scanner)

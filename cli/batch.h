@@ -10,6 +10,12 @@
 // the builds for the fuzzer and for the tests of running out of memory change.
 extern const size_t OUTPUT_BLOCK;
 
+// Opens the buffers in front of standard output (to) and standard error: 0, or 3 when out
+// of memory, reported on err.
+int OpenOutputs(OutBuffer* out, OutBuffer* messages, FILE* to, FILE* err);
+// Writes out what both hold and closes them: 0, or 1 after a failed write to out.
+int CloseOutputs(OutBuffer* out, OutBuffer* messages);
+
 // A run of answers in one format, one calculation's or a batch's; large, so kept off the
 // stack.
 struct Answers {

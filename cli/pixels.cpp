@@ -251,11 +251,8 @@ int RunPixels(const CliOptions* o, FILE* out, FILE* err)
     run.options = o;
     run.format = o->format == FORMAT_NOT_GIVEN ? FORMAT_TEXT : o->format;
     run.answers = 0;
-    if (OutOpen(&run.out, out, OUTPUT_BLOCK) || OutOpen(&run.messages, err, OUTPUT_BLOCK)) {
-        OutClose(&run.out);
-        std::fputs("velortin-calc: out of memory\n", err);
+    if (OpenOutputs(&run.out, &run.messages, out, err))
         return 3;
-    }
     int status = 0;
     int count = o->imageCount ? o->imageCount : 1;
     for (int i = 0; i < count; i++) {
@@ -272,11 +269,7 @@ int RunPixels(const CliOptions* o, FILE* out, FILE* err)
         PlanPixels(&o->plan, pixels, &record, &run.plan);
         WriteAnswer(&run, file);
     }
-    int failed = OutFlush(&run.out);
-    OutFlush(&run.messages);
-    OutClose(&run.out);
-    OutClose(&run.messages);
-    if (failed) {
+    if (CloseOutputs(&run.out, &run.messages)) {
         std::fputs("velortin-calc: cannot write the results\n", err);
         return 3;
     }
